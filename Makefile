@@ -1,0 +1,29 @@
+# The two set-up commands: `make run` and `make test`. Both install what is missing first.
+# CI (CI=true) builds with warnings as errors.
+PRESET ?= $(if $(CI),ci,default)
+
+.PHONY: all deps build run test bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake --preset $(PRESET) >/dev/null
+	@cmake --build --preset $(PRESET)
+
+run: build
+	@build/$(PRESET)/app/zorbelio
+
+test: build
+	@ctest --preset $(PRESET)
+
+bench:
+	@scripts/install-deps --bench
+	@cmake --preset bench >/dev/null
+	@cmake --build --preset bench
+	@bench/run build/bench
+
+clean:
+	rm -rf build

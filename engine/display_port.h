@@ -1,0 +1,54 @@
+// The display operations the step sequencer asks the window to carry out, and the colours they use.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "symbol_table.h"
+
+namespace zorbelio {
+
+// A colour as red, green and blue components, 0 to 255 each.
+struct Colour {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+
+    friend constexpr bool operator==(const Colour&, const Colour&) = default;
+};
+
+namespace colours {
+inline constexpr Colour backgroundBlue{0, 0, 125};
+inline constexpr Colour cyan{0, 255, 255};
+inline constexpr Colour yellow{255, 255, 0};
+inline constexpr Colour white{255, 255, 255};
+}  // namespace colours
+
+// Implemented by the main window. Every operation is called by StepSequencer, on the
+// window's event thread, from inside start() or advance(); each takes effect at once
+// and cannot fail. Texts are UTF-8; a line break inside a text is "\r\n".
+class DisplayPort {
+public:
+    virtual ~DisplayPort() = default;
+
+    // Window background colour. Called first in start() and at the start of each turn.
+    virtual void setBackground(Colour colour) = 0;
+    // Erases the drawn number table, leaving the background. Called at the start of a
+    // turn (before the new table is drawn) and at the reveal. Labels and buttons stay.
+    virtual void clearSurface() = 0;
+    // Shows or hides the result label. Hidden at the start of a turn, shown at the reveal.
+    virtual void setResultVisible(bool visible) = 0;
+    // Text colour of the result label. Called in start() and twice per turn.
+    virtual void setResultColour(Colour colour) = 0;
+    // Text of the result label: the empty text at the start of a turn, the secret
+    // symbol (one character of the symbol font) at the reveal. The label resizes to fit.
+    virtual void setResultText(const std::string& text) = 0;
+    // Draws the dealt table on the drawing surface. Called once per turn, after clearSurface().
+    virtual void drawTable(const SymbolTable& table) = 0;
+    // Text of the message label. Called in start() and on every click.
+    virtual void setMessage(const std::string& text) = 0;
+    // Caption of the step button. Called at the start of a turn and at the reveal.
+    virtual void setStepCaption(const std::string& text) = 0;
+};
+
+}  // namespace zorbelio

@@ -1,0 +1,158 @@
+// Whole turns of the trick against a recording display and a scripted random source.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "recording_display.h"
+#include "scripted_random.h"
+#include "step_sequencer.h"
+
+using namespace zorbelio;
+using zorbelio::fakes::RecordingDisplay;
+using zorbelio::fakes::ScriptedRandom;
+
+namespace {
+
+// Joins message pieces the way the window expects them: CR LF between, none at the ends.
+std::string lines(const std::vector<std::string>& pieces) {
+    std::string joined;
+    for (const auto& piece : pieces) joined += (joined.empty() ? "" : "\r\n") + piece;
+    return joined;
+}
+
+const std::string greeting =
+    "Io sono un computer speciale, perché sono capace di leggere il tuo pensiero...";
+const std::string step1 = lines({"Pensa un numero di 2 cifre,", "da 10 a 99"});
+const std::string step2 = lines({"Fai la somma delle due cifre del tuo numero.", "Esempio:",
+                                 "se hai pensato 64,", "la somma delle due cifre è", "6 + 4 = 10"});
+const std::string step3 =
+    lines({"Togli dal tuo numero la somma delle due cifre.", "Esempio:", "64 - 10 = 54"});
+const std::string step4 = lines(
+    {"Cerca nella tabella il numero che risulta e concentrati sul", "SIMBOLO", "che vedi di fianco"});
+const std::string step5 = lines({"Concentrati più forte sul simbolo,", "non ricevo bene il tuo pensiero"});
+const std::string step6 = lines({"Il simbolo che hai pensato è questo.", "Incredibile, vero? Riprova"});
+
+// A deal's 89 values: the secret from value 0.3 ("n"), the others from 0.9 ("f").
+std::vector<float> dealValues() {
+    std::vector<float> values(89, 0.9f);
+    values[0] = 0.3f;
+    return values;
+}
+
+class StepSequencerTest : public ::testing::Test {
+protected:
+    StepSequencerTest() {
+        auto scripted = std::make_unique<ScriptedRandom>();
+        random = scripted.get();
+        sequencer = std::make_unique<StepSequencer>(display, std::move(scripted));
+    }
+
+    // Runs one click and returns the calls it made.
+    std::vector<std::string> click() {
+        display.calls.clear();
+        sequencer->advance();
+        return display.calls;
+    }
+
+    RecordingDisplay display;
+    ScriptedRandom* random = nullptr;
+    std::unique_ptr<StepSequencer> sequencer;
+};
+
+}  // namespace
+
+TEST_F(StepSequencerTest, StartSetsColoursAndGreetingAndDrawsNothing) {
+    sequencer->start();
+    EXPECT_EQ(display.calls, (std::vector<std::string>{"setBackground 0,0,125", "setResultColour 0,0,125",
+                                                       "setMessage"}));
+    EXPECT_EQ(display.message, greeting);
+    EXPECT_EQ(sequencer->step(), 0);
+    EXPECT_EQ(random->draws, 0u);
+}
+
+TEST_F(StepSequencerTest, FirstClickClearsHidesDealsAndDrawsInOrder) {
+    sequencer->start();
+    random->push(dealValues());
+    EXPECT_EQ(click(), (std::vector<std::string>{"setBackground 0,0,125", "clearSurface",
+                                                 "setResultVisible false", "setResultColour 0,255,255",
+                                                 "setResultText ", "drawTable", "setMessage",
+                                                 "setStepCaption FATTO"}));
+    EXPECT_EQ(display.message, step1);
+    EXPECT_EQ(random->reseeds, 1);
+    EXPECT_EQ(random->draws, 89u);
+    EXPECT_EQ(display.drawnSecret, "n");
+    for (int i = 0; i < tableSize; ++i) {
+        EXPECT_EQ(display.drawnEntries[i], i % 9 == 0 ? "n" : "f") << "index " << i;
+    }
+}
+
+struct TurnCase {
+    const char* name;
+    float toss;  // the value drawn at step 4
+    std::vector<std::string> messages;  // message after each click from step 2 on
+};
+
+void PrintTo(const TurnCase& turn, std::ostream* out) { *out << turn.name; }
+
+class StepSequencerTurn : public StepSequencerTest, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(StepSequencerTurn, PlaysToTheRevealAndStartsAgain) {
+    const TurnCase& turn = GetParam();
+    sequencer->start();
+    random->push(dealValues());
+    random->push({turn.toss});
+    click();
+
+    for (std::size_t i = 0; i < turn.messages.size(); ++i) {
+        const bool last = i + 1 == turn.messages.size();
+        const auto calls = click();
+        SCOPED_TRACE("click " + std::to_string(i + 2));
+        EXPECT_EQ(display.message, turn.messages[i]);
+        if (!last) {
+            EXPECT_EQ(calls, std::vector<std::string>{"setMessage"});
+            EXPECT_EQ(display.caption, "FATTO");
+            continue;
+        }
+        EXPECT_EQ(calls, (std::vector<std::string>{"setResultText n", "clearSurface", "setMessage",
+                                                   "setResultVisible true", "setStepCaption RIPROVA",
+                                                   "setResultColour 0,255,255"}));
+    }
+    EXPECT_EQ(display.resultText, "n");
+    EXPECT_EQ(sequencer->step(), 0);
+    // The toss reseeded once more and drew exactly one value after the deal.
+    EXPECT_EQ(random->reseedAtDraw, (std::vector<std::size_t>{0, 89}));
+    EXPECT_EQ(random->draws, 90u);
+
+    // The next click is a new turn: a fresh deal and "FATTO" again.
+    std::vector<float> next(89, 0.0f);  // all "b"
+    random->push(next);
+    const auto calls = click();
+    EXPECT_EQ(calls.front(), "setBackground 0,0,125");
+    EXPECT_EQ(calls.back(), "setStepCaption FATTO");
+    EXPECT_EQ(display.message, step1);
+    EXPECT_EQ(display.drawnSecret, "b");
+    EXPECT_EQ(sequencer->step(), 1);
+    EXPECT_EQ(random->reseeds, 3);
+    EXPECT_EQ(random->draws, 179u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CoinToss, StepSequencerTurn,
+    ::testing::Values(TurnCase{"quarterSkipsConcentrateHarder", 0.25f, {step2, step3, step4, step6}},
+                      TurnCase{"threeQuartersShowsConcentrateHarder", 0.75f, {step2, step3, step4, step5, step6}},
+                      TurnCase{"zeroSkips", 0.0f, {step2, step3, step4, step6}},
+                      TurnCase{"halfShows", 0.5f, {step2, step3, step4, step5, step6}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StepSequencerTexts, MessagesHaveTheirPiecesAndNoBreakAtTheEnds) {
+    const std::vector<std::pair<std::string, std::size_t>> messages = {
+        {step1, 2}, {step2, 5}, {step3, 3}, {step4, 3}, {step5, 2}, {step6, 2}};
+    for (const auto& [text, pieces] : messages) {
+        std::size_t breaks = 0;
+        for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++breaks;
+        EXPECT_EQ(breaks + 1, pieces) << text;
+        EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1) << text;
+    }
+}
