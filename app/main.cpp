@@ -1,0 +1,49 @@
+// ZORBELIO: creates the application and the window, shows it and runs the event loop.
+#include <QApplication>
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+
+#include "frmmain.h"
+
+namespace {
+
+QtMessageHandler toolkitHandler = nullptr;
+bool starting = true;
+QStringList heldMessages;
+
+// Qt's notice that it picked a runtime folder itself (seen when run as root, or under
+// Xvfb with no session): harmless, and a normal run prints nothing.
+bool isRuntimeDirNotice(const QString& message) {
+    return message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
+}
+
+// While the toolkit starts, its messages are held back: if it finds no display it
+// aborts with advice that does not help, so that case gets one plain line instead.
+void filterMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (starting && type == QtFatalMsg) {
+        std::fputs("zorbelio: a graphical display is needed and none answers; "
+                   "without one, run: xvfb-run make run\n",
+                   stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    if (isRuntimeDirNotice(message)) return;
+    if (starting) {
+        heldMessages.append(message);
+    } else {
+        toolkitHandler(type, context, message);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    toolkitHandler = qInstallMessageHandler(filterMessage);
+    QApplication app(argc, argv);
+    starting = false;
+    for (const QString& message : std::as_const(heldMessages)) qWarning().noquote() << message;
+
+    frmMain window;
+    window.showCovering();
+    return app.exec();
+}

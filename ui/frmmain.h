@@ -1,0 +1,88 @@
+// The program's one window: the trick's buttons and labels over the retained number table.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QRect>
+#include <QWidget>
+#include <memory>
+
+#include "display_port.h"
+#include "drawing_surface.h"
+#include "step_sequencer.h"
+#include "table_renderer.h"
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+class frmMain : public QWidget, public zorbelio::DisplayPort, public zorbelio::DrawingSurface {
+    Q_OBJECT
+
+public:
+    // Builds the controls and starts the sequencer, before the window is first shown.
+    // Without a random source the program's clock-seeded one is used.
+    explicit frmMain(std::unique_ptr<zorbelio::RandomSource> random = nullptr, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Shows the window over the whole of its screen, panels included, out of the taskbar.
+    void showCovering();
+
+    // DisplayPort
+    void setBackground(zorbelio::Colour colour) override;
+    void clearSurface() override;
+    void setResultVisible(bool visible) override;
+    void setResultColour(zorbelio::Colour colour) override;
+    void setResultText(const std::string& text) override;
+    void drawTable(const zorbelio::SymbolTable& table) override;
+    void setMessage(const std::string& text) override;
+    void setStepCaption(const std::string& text) override;
+
+    // DrawingSurface
+    void setFontName(const std::string& name) override;
+    void setTextColour(zorbelio::Colour colour) override;
+    void moveTo(int x, int y) override;
+    void printText(const std::string& text) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // One printText() call, kept so the surface can be drawn again at a new size or ratio.
+    struct Printed {
+        QString text;
+        QFont font;
+        QColor colour;
+        QPointF baseline;
+    };
+
+    void quit();
+    void markSkipTaskbar();
+    void ensureSurface();
+    void paintPrinted(const Printed& printed);
+
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lblResult = nullptr;
+    QLabel* Label2 = nullptr;
+    QTimer* tmrAni = nullptr;
+
+    zorbelio::TableRenderer renderer;
+    std::unique_ptr<zorbelio::StepSequencer> sequencer;
+
+    QColor background;
+    QImage surface;          // transparent where nothing is drawn, at the screen's pixel ratio
+    QList<Printed> printed;  // everything drawn since the last clear
+    QRect drawn;             // the area that holds drawing, in logical pixels
+    QString faceName;        // the surface's current face as the renderer named it
+    QFont face;              // ... and the font that stands for it
+    QColor textColour;
+    QPoint position;
+};
