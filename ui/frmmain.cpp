@@ -153,8 +153,10 @@ frmMain::frmMain(std::unique_ptr<zorbelio::RandomSource> random, QWidget* parent
 frmMain::~frmMain() = default;
 
 void frmMain::showCovering() {
-    setGeometry(screen()->geometry());  // without a window manager, full screen means this
-    winId();                            // the native window exists now, still unmapped
+    // Without a window manager, full screen means this geometry, kept when the screen resizes.
+    setGeometry(screen()->geometry());
+    connect(screen(), &QScreen::geometryChanged, this, qOverload<const QRect&>(&QWidget::setGeometry));
+    winId();  // the native window exists now, still unmapped
     markSkipTaskbar();
     showFullScreen();
 }
@@ -162,9 +164,11 @@ void frmMain::showCovering() {
 void frmMain::markSkipTaskbar() {
     // Qt has no request for this; on X11 the state goes on the window before it is
     // mapped, and Qt keeps it when it adds its own full-screen state at show().
+    // Wayland and others have no such request: covering the screen is all there is.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return;  // Wayland and others: covering the screen is all there is
-    xcb_connection_t* connection = x11->connection();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return;
     const auto intern = [connection](const char* name) {
         auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);

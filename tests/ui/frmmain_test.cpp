@@ -1,0 +1,302 @@
+// frmMain on the offscreen platform with a scripted random source: layout, a whole turn on
+// the grabbed image, the retained surface, the keyboard, and the ways out.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "font_book.h"
+#include "frmmain.h"
+#include "scripted_random.h"
+
+using zorbelio::FontBook;
+using zorbelio::fakes::ScriptedRandom;
+
+namespace {
+
+const QColor backgroundBlue(0, 0, 125);
+const QColor white(255, 255, 255);
+const QColor yellow(255, 255, 0);
+const QColor cyan(0, 255, 255);
+const QRect tableArea(0, 0, 600, 510);
+const QPoint plainBackground(790, 10);
+
+QRect numberCell(int n) { return {100 * (n % 6), 30 * (n / 6), 50, 30}; }
+QRect symbolCell(int n) { return numberCell(n).translated(50, 0); }
+
+int count(const QImage& image, const QRect& area, const QColor& colour) {
+    int found = 0;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) found += image.pixelColor(x, y) == colour;
+    return found;
+}
+
+}  // namespace
+
+class FrmMainTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensWithGreetingAndNoTable();
+    void controlsStandAtTheirDesignedPlaces_data();
+    void controlsStandAtTheirDesignedPlaces();
+    void wholeTurnShowsTableThenRevealsSecret_data();
+    void wholeTurnShowsTableThenRevealsSecret();
+    void messageLineBreaksAreSingleBreaks();
+    void drawingSurvivesRepaintAndLargerScreen();
+    void keyboardMovesAndActivates();
+    void exitEndsProgramAtEveryStep_data();
+    void exitEndsProgramAtEveryStep();
+    void highDpiDrawsAtFullResolution();
+
+private:
+    template <typename T>
+    T* control(const char* name) {
+        auto* found = window->findChild<T*>(QLatin1String(name));
+        if (!found) qFatal("no control %s", name);
+        return found;
+    }
+    void click(int times = 1) {
+        for (int i = 0; i < times; ++i) QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+    }
+    QImage shot() const {
+        // Logical pixels: at a higher pixel ratio the grab is scaled down for colour checks.
+        const QPixmap grabbed = window->grab();
+        return grabbed.toImage().scaled(window->size()).convertToFormat(QImage::Format_RGB32);
+    }
+
+    std::unique_ptr<frmMain> window;
+    ScriptedRandom* random = nullptr;
+};
+
+void FrmMainTest::init() {
+    // Secret from 0.3 ("n"), every other entry from 0.9 ("f"); the toss is pushed per test.
+    std::vector<float> deal(89, 0.9f);
+    deal[0] = 0.3f;
+    auto scripted = std::make_unique<ScriptedRandom>(deal);
+    random = scripted.get();
+    window = std::make_unique<frmMain>(std::move(scripted));
+    window->showCovering();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void FrmMainTest::cleanup() { window.reset(); }
+
+void FrmMainTest::opensWithGreetingAndNoTable() {
+    QCOMPARE(window->windowTitle(), QStringLiteral("ZORBELIO"));
+    QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(!window->windowIcon().isNull());
+    QCOMPARE(window->geometry(), window->screen()->geometry());
+    QCOMPARE(control<QLabel>("Label1")->text(),
+             QStringLiteral("Io sono un computer speciale, perché sono capace di leggere il tuo pensiero..."));
+    QCOMPARE(control<QPushButton>("Command2")->text(), QStringLiteral("PROVACI"));
+    QCOMPARE(control<QPushButton>("Command1")->text(), QStringLiteral("ESCI"));
+    QVERIFY(control<QLabel>("Label2")->text().endsWith(QLatin1String(".example")));
+    auto* result = control<QLabel>("lblResult");
+    QVERIFY(result->isVisible());
+    QVERIFY(result->text().isEmpty());
+    auto* timer = control<QTimer>("tmrAni");
+    QCOMPARE(timer->interval(), 200);
+    QVERIFY(!timer->isActive());
+
+    const QImage image = shot();
+    QCOMPARE(image.pixelColor(plainBackground), backgroundBlue);
+    QCOMPARE(count(image, tableArea, white) + count(image, tableArea, yellow), 0);
+    QCOMPARE(random->draws, 0u);
+}
+
+void FrmMainTest::controlsStandAtTheirDesignedPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");  // empty size: resized to fit its text
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QColor>("colour");  // invalid: the toolkit's own
+    const QString verdana = QString::fromLatin1(FontBook::verdana);
+    QTest::newRow("Command2") << "Command2" << QRect(645, 520, 123, 32) << verdana << 13 << true << false << QColor();
+    QTest::newRow("Command1") << "Command1" << QRect(645, 561, 123, 32) << verdana << 13 << true << false << QColor();
+    QTest::newRow("Label1") << "Label1" << QRect(612, 120, 185, 363) << verdana << 21 << true << false << yellow;
+    QTest::newRow("lblResult") << "lblResult" << QRect(315, 244, 48, 53) << QString() << 48 << false << false
+                               << QColor(0, 0, 125);
+    QTest::newRow("Label2") << "Label2" << QRect(3, 581, 0, 0) << verdana << 13 << false << true << cyan;
+}
+
+void FrmMainTest::controlsStandAtTheirDesignedPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, face);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QColor, colour);
+    auto* widget = window->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    if (geometry.isEmpty()) {
+        QCOMPARE(widget->pos(), geometry.topLeft());
+        QCOMPARE(widget->size(), widget->sizeHint());
+    } else {
+        QCOMPARE(widget->geometry(), geometry);
+    }
+    if (!face.isEmpty()) QCOMPARE(widget->font().family(), FontBook::instance().family(face));
+    QCOMPARE(widget->font().pixelSize(), pixelSize);
+    QCOMPARE(widget->font().bold(), bold);
+    QCOMPARE(widget->font().italic(), italic);
+    if (colour.isValid()) {
+        QCOMPARE(widget->palette().color(QPalette::WindowText), colour);
+        QVERIFY(!widget->autoFillBackground());  // transparent over the surface
+    }
+}
+
+void FrmMainTest::wholeTurnShowsTableThenRevealsSecret_data() {
+    QTest::addColumn<float>("toss");
+    QTest::addColumn<int>("clicksToReveal");
+    QTest::newRow("skipsConcentrateHarder") << 0.25f << 5;
+    QTest::newRow("showsConcentrateHarder") << 0.75f << 6;
+}
+
+void FrmMainTest::wholeTurnShowsTableThenRevealsSecret() {
+    QFETCH(float, toss);
+    QFETCH(int, clicksToReveal);
+    random->push({toss});
+    auto* result = control<QLabel>("lblResult");
+
+    click();
+    QImage image = shot();
+    QCOMPARE(control<QPushButton>("Command2")->text(), QStringLiteral("FATTO"));
+    QVERIFY(!result->isVisible());
+    QCOMPARE(image.pixelColor(plainBackground), backgroundBlue);
+    for (int n = 0; n < 100; ++n) {
+        QVERIFY2(count(image, numberCell(n), white) > 20, qPrintable(QString::number(n)));
+        QVERIFY2(count(image, symbolCell(n), yellow) > 20, qPrintable(QString::number(n)));
+        QCOMPARE(count(image, symbolCell(n), white), 0);
+    }
+    // The multiples of 9 show the secret, pixel for pixel; the others show a different symbol.
+    const QImage secretCell = image.copy(symbolCell(0));
+    for (int n = 9; n < 100; n += 9) QVERIFY2(image.copy(symbolCell(n)) == secretCell, qPrintable(QString::number(n)));
+    QVERIFY(image.copy(symbolCell(1)) != secretCell);
+    // Positions 100 and 101 stay empty.
+    const QRect pastTheEnd(400, 480, 200, 30);
+    QCOMPARE(count(image, pastTheEnd, backgroundBlue), pastTheEnd.width() * pastTheEnd.height());
+
+    click(clicksToReveal - 1);
+    image = shot();
+    QCOMPARE(control<QPushButton>("Command2")->text(), QStringLiteral("RIPROVA"));
+    QCOMPARE(count(image, tableArea, white) + count(image, tableArea, yellow), 0);
+    QVERIFY(result->isVisible());
+    QCOMPARE(result->text(), QString(QChar(0x25A0)));  // the pictograph of "n"
+    QVERIFY(tableArea.contains(result->geometry()));
+    QCOMPARE(result->pos(), QPoint(315, 244));
+    QCOMPARE(result->size(), result->sizeHint());
+    QVERIFY(count(image, result->geometry(), cyan) > 100);
+    QVERIFY(control<QTimer>("tmrAni")->isActive());
+
+    // The next click starts a new turn: the symbol goes, a new table comes.
+    random->push(std::vector<float>(89, 0.0f));
+    click();
+    image = shot();
+    QVERIFY(!result->isVisible());
+    QVERIFY(!control<QTimer>("tmrAni")->isActive());
+    QCOMPARE(control<QPushButton>("Command2")->text(), QStringLiteral("FATTO"));
+    QVERIFY(count(image, tableArea, yellow) > 1000);
+    QCOMPARE(count(image, tableArea, cyan), 0);
+}
+
+void FrmMainTest::messageLineBreaksAreSingleBreaks() {
+    click(2);
+    const QString text = control<QLabel>("Label1")->text();
+    QVERIFY(!text.contains(QLatin1Char('\r')));
+    QCOMPARE(text.count(QLatin1Char('\n')), 4);
+    QVERIFY(text.startsWith(QLatin1String("Fai la somma")));
+    QVERIFY(control<QLabel>("Label1")->wordWrap());
+    QCOMPARE(control<QLabel>("Label1")->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void FrmMainTest::drawingSurvivesRepaintAndLargerScreen() {
+    click();
+    const QImage before = shot().copy(tableArea);
+    window->repaint();  // as when the window is uncovered: everything painted again
+    QCOMPARE(shot().copy(tableArea), before);
+
+    window->resize(1600, 1200);
+    const QImage larger = shot();
+    QCOMPARE(larger.copy(tableArea), before);
+    QCOMPARE(larger.pixelColor(1500, 1100), backgroundBlue);
+    QCOMPARE(control<QPushButton>("Command2")->pos(), QPoint(645, 520));
+}
+
+void FrmMainTest::keyboardMovesAndActivates() {
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto* step = control<QPushButton>("Command2");
+    auto* exit = control<QPushButton>("Command1");
+    QCOMPARE(QApplication::focusWidget(), step);
+
+    QTest::keyClick(step, Qt::Key_Return);
+    QCOMPARE(step->text(), QStringLiteral("FATTO"));
+    QTest::keyClick(step, Qt::Key_Space);
+    QVERIFY(control<QLabel>("Label1")->text().startsWith(QLatin1String("Fai la somma")));
+    QTest::keyClick(step, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(control<QLabel>("Label1")->text().startsWith(QLatin1String("Togli")));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), exit);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), step);
+}
+
+void FrmMainTest::exitEndsProgramAtEveryStep_data() {
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"ESCI", "close", "Alt+F4"}) {
+        for (int clicks = 0; clicks <= 6; ++clicks) {
+            QTest::addRow("%s after %d clicks", how, clicks) << clicks << QString::fromLatin1(how);
+        }
+    }
+}
+
+void FrmMainTest::exitEndsProgramAtEveryStep() {
+    QFETCH(int, clicks);
+    QFETCH(QString, how);
+    random->push({0.75f});
+    click(clicks);
+    QTimer::singleShot(0, window.get(), [&] {
+        if (how == QLatin1String("ESCI")) {
+            QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+        } else if (how == QLatin1String("close")) {
+            window->close();
+        } else {
+            QTest::keyClick(control<QPushButton>("Command2"), Qt::Key_F4, Qt::AltModifier);
+        }
+    });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });  // only if it failed to quit
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void FrmMainTest::highDpiDrawsAtFullResolution() {
+    const qreal ratio = window->devicePixelRatioF();
+    if (ratio < 2) QSKIP("needs a screen at device pixel ratio 2 (the offscreen_dpr2 configuration)");
+    click();
+    const QPixmap grabbed = window->grab();
+    QCOMPARE(grabbed.size(), window->size() * ratio);
+    // A scaled-up bitmap repeats each pixel in a 2x2 block; text drawn at full resolution
+    // has edges that cut through such blocks.
+    const QImage image = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect cell(0, 0, int(100 * ratio), int(30 * ratio));
+    int splitBlocks = 0;
+    for (int y = cell.top(); y < cell.bottom(); y += 2)
+        for (int x = cell.left(); x < cell.right(); x += 2) {
+            const QRgb a = image.pixel(x, y);
+            splitBlocks += a != image.pixel(x + 1, y) || a != image.pixel(x, y + 1) || a != image.pixel(x + 1, y + 1);
+        }
+    QVERIFY2(splitBlocks > 20, qPrintable(QString::number(splitBlocks)));
+}
+
+QTEST_MAIN(FrmMainTest)
+#include "frmmain_test.moc"
