@@ -45,9 +45,9 @@ void StepSequencer::beginTurn() {
 
 void StepSequencer::tossForSkip() {
     random_->reseed();
-    // floor(2u + 1) in single precision; 2u is exact, so only the addition rounds.
-    volatile float doubled = 2.0f * random_->nextUniform();
-    volatile float shifted = doubled + 1.0f;
+    // floor(2u + 1) in single precision. 2u is exact, so the sum rounds once whether or
+    // not the compiler fuses it: no flag can change k.
+    const float shifted = 2.0f * random_->nextUniform() + 1.0f;
     const auto k = static_cast<std::uint8_t>(std::floor(shifted));
     if (k == 1) step_ = 5;  // the next click reveals at once
 }

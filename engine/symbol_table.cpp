@@ -34,6 +34,21 @@ int roundHalfEven(float value) {
     return static_cast<int>(whole);
 }
 
+// Hands back the value as it stands in a float register: an optimisation barrier, so no
+// operation before it can be merged with one after it. Free where the asm form exists;
+// elsewhere a volatile store and load do the same, at the cost of a memory round trip.
+inline float roundedHere(float value) {
+#if defined(__GNUC__) && defined(__x86_64__)
+    asm("" : "+x"(value));
+#elif defined(__GNUC__) && defined(__aarch64__)
+    asm("" : "+w"(value));
+#else
+    volatile float kept = value;
+    value = kept;
+#endif
+    return value;
+}
+
 }  // namespace
 
 ClockRandomSource::ClockRandomSource() { reseed(); }
@@ -64,12 +79,12 @@ std::uint32_t ClockRandomSource::nextBits() {
 float ClockRandomSource::nextUniform() { return toUniform(nextBits()); }
 
 int symbolCode(float u) {
-    // Each step is stored through a volatile float so it is rounded to single precision
-    // on its own: the compiler may not fuse u * 40 + 1 into one FMA, nor fold the two
-    // additions into one, whatever the contraction or fast-math flags.
-    volatile float scaled = u * 40.0f;
-    volatile float x = scaled + 1.0f;
-    volatile float y = x + 65.0f;
+    // Each step is rounded to single precision on its own: the compiler may neither fuse
+    // u * 40 + 1 into one FMA nor fold the two additions into x + 66, whatever the
+    // contraction or fast-math flags.
+    const float scaled = roundedHere(u * 40.0f);
+    const float x = roundedHere(scaled + 1.0f);
+    const float y = roundedHere(x + 65.0f);
     return roundHalfEven(y);
 }
 

@@ -3,6 +3,7 @@
 #include "font_book.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 
 namespace zorbelio {
@@ -58,13 +59,15 @@ char32_t FontBook::pictograph(char character) {
 }
 
 FontBook::Glyph FontBook::symbol(const QString& character, int pixelSize, bool bold) const {
-    const QString key = character + QLatin1Char('/') + QString::number(pixelSize) + (bold ? QStringLiteral("b") : QString());
+    const char latin = character.size() == 1 ? character.at(0).toLatin1() : '\0';
+    const quint32 key = quint32(quint8(latin)) | quint32(pixelSize) << 8 | quint32(bold) << 31;
     if (const auto found = glyphs_.constFind(key); found != glyphs_.constEnd()) return *found;
 
     Glyph glyph;
-    const char32_t code = character.size() == 1 ? pictograph(character.at(0).toLatin1()) : 0;
+    const char32_t code = pictograph(latin);
     if (hasWingdings_ || code == 0) {
-        glyph = {character, font(QLatin1String(wingdings), pixelSize, bold)};
+        glyph.text = character;
+        glyph.font = font(QLatin1String(wingdings), pixelSize, bold);
     } else {
         const QString pinned = QLatin1String(code == U'\u0950' ? devanagariFamily : pictographFamily);
         glyph.text = QString::fromUcs4(&code, 1);
@@ -75,7 +78,12 @@ FontBook::Glyph FontBook::symbol(const QString& character, int pixelSize, bool b
         // font above all) stand in for it.
         if (installed_.contains(pinned, Qt::CaseInsensitive)) glyph.font.setStyleStrategy(QFont::NoFontMerging);
     }
-    glyphs_.insert(key, glyph);
+    const QFontMetricsF metrics(glyph.font);
+    glyph.ascent = metrics.ascent();
+    glyph.height = metrics.height();
+    glyph.extent = metrics.boundingRect(glyph.text).united(
+        QRectF(0, -glyph.ascent, metrics.horizontalAdvance(glyph.text), glyph.height));
+    if (latin || character.isEmpty()) glyphs_.insert(key, glyph);
     return glyph;
 }
 

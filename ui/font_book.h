@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -19,10 +20,14 @@ public:
     static constexpr const char* pictographFamily = "Symbola";
     static constexpr const char* devanagariFamily = "Lohit Devanagari";  // for U+0950
 
-    // One symbol as it is drawn: the text to draw and the font that draws it.
+    // One symbol as it is drawn: the text, the font that draws it, and its measures
+    // (taken once, since the table draws the same few symbols over and over).
     struct Glyph {
         QString text;
         QFont font;
+        qreal ascent = 0;   // from the top of the character cell to the baseline
+        qreal height = 0;   // of a line
+        QRectF extent;      // all that drawing may touch, relative to the baseline
     };
 
     // Reads the installed families once; needs a QGuiApplication.
@@ -49,7 +54,7 @@ private:
 
     QStringList installed_;
     bool hasWingdings_ = false;
-    mutable QHash<QString, Glyph> glyphs_;  // "character/size/bold" -> glyph
+    mutable QHash<quint32, Glyph> glyphs_;  // by character, size and weight
 };
 
 }  // namespace zorbelio

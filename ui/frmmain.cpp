@@ -109,8 +109,7 @@ frmMain::frmMain(std::unique_ptr<zorbelio::RandomSource> random, QWidget* parent
     resize(designSize);
 
     const FontBook& fonts = FontBook::instance();
-    faceName = QLatin1String(zorbelio::TableRenderer::numberFace);
-    face = fonts.font(faceName, drawingPixels, true);
+    setFontName(zorbelio::TableRenderer::numberFace);  // the drawing font: "Arial", bold
     textColour = Qt::white;
 
     // Created in tab order: the step button, then the exit button; labels take no focus.
@@ -125,7 +124,9 @@ frmMain::frmMain(std::unique_ptr<zorbelio::RandomSource> random, QWidget* parent
     Label1->setWordWrap(true);
     Label1->setText(QString::fromUtf8(designMessage));
 
-    lblResult = makeLabel(this, "lblResult", fonts.symbol(QString(), resultPixels).font, designResultColour);
+    // The symbol font itself is loaded when the first symbol is shown, not at start-up.
+    lblResult = makeLabel(this, "lblResult", fonts.font(QLatin1String(FontBook::wingdings), resultPixels),
+                          designResultColour);
     lblResult->setGeometry(resultRect);
     lblResult->setAlignment(Qt::AlignCenter);
 
@@ -221,7 +222,15 @@ void frmMain::setResultText(const std::string& text) {
     lblResult->adjustSize();  // keeps the top-left corner
 }
 
-void frmMain::drawTable(const zorbelio::SymbolTable& table) { renderer.render(table, *this); }
+void frmMain::drawTable(const zorbelio::SymbolTable& table) {
+    // One painter and one repaint for the 200 texts of a table.
+    ensureSurface();
+    tablePainter = std::make_unique<QPainter>(&surface);
+    renderer.render(table, *this);
+    tablePainter.reset();
+    update(tableArea);
+    tableArea = QRect();
+}
 
 void frmMain::setMessage(const std::string& text) {
     Label1->setText(QString::fromStdString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
@@ -232,8 +241,11 @@ void frmMain::setStepCaption(const std::string& text) { Command2->setText(QStrin
 // --- DrawingSurface ---
 
 void frmMain::setFontName(const std::string& name) {
-    faceName = QString::fromStdString(name);
-    face = FontBook::instance().font(faceName, drawingPixels, true);
+    symbolFace = name == FontBook::wingdings;
+    if (symbolFace || name == faceName) return;
+    faceName = name;
+    face.font = FontBook::instance().font(QString::fromStdString(name), drawingPixels, true);
+    face.height = 0;  // measured at the first print: loading the font file can wait till then
 }
 
 void frmMain::setTextColour(Colour colour) { textColour = toQColor(colour); }
@@ -241,34 +253,48 @@ void frmMain::setTextColour(Colour colour) { textColour = toQColor(colour); }
 void frmMain::moveTo(int x, int y) { position = QPoint(x, y); }
 
 void frmMain::printText(const std::string& text) {
-    Printed item{QString::fromStdString(text), face, textColour, {}};
-    if (faceName == QLatin1String(FontBook::wingdings)) {
+    if (!symbolFace && face.height == 0) {
+        const QFontMetricsF metrics(face.font);
+        face.ascent = metrics.ascent();
+        face.height = metrics.height();
+    }
+    Printed item{QString::fromStdString(text), face.font, textColour, {}};
+    qreal ascent = face.ascent;
+    qreal height = face.height;
+    QRectF extent;  // what the text may touch, relative to its baseline
+    if (symbolFace) {
         const FontBook::Glyph glyph = FontBook::instance().symbol(item.text, drawingPixels, true);
         item.text = glyph.text;
         item.font = glyph.font;
+        ascent = glyph.ascent;
+        height = glyph.height;
+        extent = glyph.extent;
+    } else {
+        extent = QRectF(0, -ascent, QFontMetricsF(item.font).horizontalAdvance(item.text), height);
     }
-    const QFontMetricsF metrics(item.font);
-    item.baseline = QPointF(position.x(), position.y() + metrics.ascent());
+    item.baseline = QPointF(position.x(), position.y() + ascent);
 
-    ensureSurface();
-    paintPrinted(item);
-    // Bold and pictograph glyphs may reach past their cell: mark a margin around it.
-    const QRect cell = metrics.boundingRect(item.text).translated(item.baseline).toAlignedRect()
-                           .united(QRect(position, QSize(qCeil(metrics.horizontalAdvance(item.text)),
-                                                         qCeil(metrics.height()))))
-                           .adjusted(-2, -2, 2, 2);
-    drawn |= cell;
-    update(cell);
+    // Bold glyphs may reach a little past their cell: mark a margin around it.
+    const QRect area = extent.translated(item.baseline).toAlignedRect().adjusted(-2, -2, 2, 2);
+    drawn |= area;
+    if (tablePainter) {
+        paintPrinted(*tablePainter, item);
+        tableArea |= area;
+    } else {
+        ensureSurface();
+        QPainter painter(&surface);
+        paintPrinted(painter, item);
+        update(area);
+    }
     printed.append(std::move(item));
 
-    position = QPoint(0, position.y() + qCeil(metrics.height()));
+    position = QPoint(0, position.y() + qCeil(height));
 }
 
-void frmMain::paintPrinted(const Printed& item) {
-    QPainter p(&surface);
-    p.setFont(item.font);
-    p.setPen(item.colour);
-    p.drawText(item.baseline, item.text);
+void frmMain::paintPrinted(QPainter& painter, const Printed& item) {
+    painter.setFont(item.font);
+    painter.setPen(item.colour);
+    painter.drawText(item.baseline, item.text);
 }
 
 void frmMain::ensureSurface() {
@@ -282,17 +308,18 @@ void frmMain::ensureSurface() {
     surface = QImage(logical * ratio, QImage::Format_ARGB32_Premultiplied);
     surface.setDevicePixelRatio(ratio);
     surface.fill(Qt::transparent);
-    for (const Printed& item : std::as_const(printed)) paintPrinted(item);
+    QPainter painter(&surface);
+    for (const Printed& item : std::as_const(printed)) paintPrinted(painter, item);
 }
 
 // --- events ---
 
 void frmMain::paintEvent(QPaintEvent* event) {
-    ensureSurface();
     QPainter p(this);
     const QRect area = event->rect();
     p.fillRect(area, background);
     if (drawn.intersects(area)) {
+        ensureSurface();  // the pixel ratio may have changed since it was drawn
         const qreal ratio = surface.devicePixelRatio();
         const QRect part = drawn & area;
         p.drawImage(part, surface,
@@ -302,7 +329,7 @@ void frmMain::paintEvent(QPaintEvent* event) {
 
 void frmMain::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    ensureSurface();
+    if (!surface.isNull()) ensureSurface();  // before the first drawing there is nothing to keep
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

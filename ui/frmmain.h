@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QWidget>
 #include <memory>
+#include <string>
 
 #include "display_port.h"
 #include "drawing_surface.h"
@@ -16,6 +17,7 @@
 #include "table_renderer.h"
 
 class QLabel;
+class QPainter;
 class QPushButton;
 class QTimer;
 
@@ -62,10 +64,17 @@ private:
         QPointF baseline;
     };
 
+    // The drawing font for a face other than the symbol face, with its measures.
+    struct Face {
+        QFont font;
+        qreal ascent = 0;
+        qreal height = 0;
+    };
+
     void quit();
     void markSkipTaskbar();
     void ensureSurface();
-    void paintPrinted(const Printed& printed);
+    void paintPrinted(QPainter& painter, const Printed& printed);
 
     QPushButton* Command2 = nullptr;
     QPushButton* Command1 = nullptr;
@@ -78,11 +87,14 @@ private:
     std::unique_ptr<zorbelio::StepSequencer> sequencer;
 
     QColor background;
-    QImage surface;          // transparent where nothing is drawn, at the screen's pixel ratio
+    QImage surface;          // made at the first drawing; transparent where nothing is drawn
     QList<Printed> printed;  // everything drawn since the last clear
     QRect drawn;             // the area that holds drawing, in logical pixels
-    QString faceName;        // the surface's current face as the renderer named it
-    QFont face;              // ... and the font that stands for it
+    std::unique_ptr<QPainter> tablePainter;  // open on the surface while a table is drawn
+    QRect tableArea;                         // what that drawing touched, repainted at its end
+    bool symbolFace = false;                 // the current face is the symbol face
+    std::string faceName;                    // the current face otherwise, as the renderer named it
+    Face face;
     QColor textColour;
     QPoint position;
 };
