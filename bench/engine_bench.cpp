@@ -1,0 +1,51 @@
+// Engine micro-benchmarks: one symbol, one deal, one whole turn against a port that does nothing.
+#include <benchmark/benchmark.h>
+
+#include "step_sequencer.h"
+
+using namespace zorbelio;
+
+namespace {
+
+class NullDisplay final : public DisplayPort {
+public:
+    void setBackground(Colour) override {}
+    void clearSurface() override {}
+    void setResultVisible(bool) override {}
+    void setResultColour(Colour) override {}
+    void setResultText(const std::string&) override {}
+    void drawTable(const SymbolTable& table) override { benchmark::DoNotOptimize(table.entries.data()); }
+    void setMessage(const std::string&) override {}
+    void setStepCaption(const std::string&) override {}
+};
+
+void newSymbolBench(benchmark::State& state) {
+    ClockRandomSource random;
+    for (auto _ : state) benchmark::DoNotOptimize(newSymbol(random));
+}
+BENCHMARK(newSymbolBench)->Name("newSymbol");
+
+void dealTableBench(benchmark::State& state) {
+    ClockRandomSource random;
+    SymbolTable table;
+    for (auto _ : state) {
+        dealTable(table, random);
+        benchmark::DoNotOptimize(table.entries.data());
+    }
+}
+BENCHMARK(dealTableBench)->Name("dealTable");
+
+void wholeTurnBench(benchmark::State& state) {
+    NullDisplay display;
+    StepSequencer sequencer(display);
+    sequencer.start();
+    for (auto _ : state) {
+        do sequencer.advance();
+        while (sequencer.step() != 0);
+    }
+}
+BENCHMARK(wholeTurnBench)->Name("wholeTurn");
+
+}  // namespace
+
+BENCHMARK_MAIN();

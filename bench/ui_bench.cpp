@@ -1,0 +1,68 @@
+// Drawing and response of the real window, in-process on the offscreen platform:
+// TableRenderer::render onto frmMain's surface (through drawTable), and click-to-frame at step 1 (clear,
+// deal, draw, repaint). Prints "name value" lines in milliseconds.
+#include <QApplication>
+#include <QPushButton>
+#include <QtTest>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "frmmain.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[index];
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const int samples = argc > 1 ? std::atoi(argv[1]) : 300;
+
+    frmMain window;
+    window.showCovering();
+    if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    auto* step = window.findChild<QPushButton*>(QStringLiteral("Command2"));
+    const QString inTurn = QStringLiteral("FATTO");
+
+    std::vector<double> clicks;
+    for (int i = 0; i < samples + 10; ++i) {
+        while (step->text() == inTurn) {  // play the rest of the turn, untimed
+            QTest::mouseClick(step, Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        const auto start = Clock::now();
+        QTest::mouseClick(step, Qt::LeftButton);  // step 1: clear, deal, draw
+        QCoreApplication::processEvents();        // the repaint it asked for, flushed
+        if (i >= 10) clicks.push_back(millisecondsSince(start));
+    }
+
+    // The renderer onto the window's surface, as drawTable runs it, with a table just dealt.
+    zorbelio::SymbolTable table;
+    zorbelio::ClockRandomSource random;
+    zorbelio::dealTable(table, random);
+    std::vector<double> renders;
+    for (int i = 0; i < samples; ++i) {
+        window.clearSurface();
+        QCoreApplication::processEvents();
+        const auto start = Clock::now();
+        window.drawTable(table);
+        renders.push_back(millisecondsSince(start));
+    }
+
+    std::printf("click_median %.3f\nclick_p99 %.3f\nrender_median %.3f\nratio %.2f\n", percentile(clicks, 0.5),
+                percentile(clicks, 0.99), percentile(renders, 0.5), window.devicePixelRatioF());
+    return 0;
+}
