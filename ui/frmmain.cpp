@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
 #include <xcb/xcb.h>
 
 #include "font_book.h"
@@ -174,7 +175,7 @@ void frmMain::markSkipTaskbar() {
         auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
         const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        free(reply);
+        std::free(reply);
         return atom;
     };
     const xcb_atom_t state = intern("_NET_WM_STATE");
@@ -189,7 +190,10 @@ void frmMain::quit() { QCoreApplication::quit(); }
 // --- DisplayPort ---
 
 void frmMain::setBackground(Colour colour) {
-    background = toQColor(colour);
+    // Every turn sets the same blue again: repaint the whole screen only for a real change.
+    const QColor wanted = toQColor(colour);
+    if (wanted == background) return;
+    background = wanted;
     update();
 }
 
