@@ -1,6 +1,7 @@
 // Whole turns of the trick against a recording display and a scripted random source.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,7 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TurnCase{"quarterSkipsConcentrateHarder", 0.25f, {step2, step3, step4, step6}},
                       TurnCase{"threeQuartersShowsConcentrateHarder", 0.75f, {step2, step3, step4, step5, step6}},
                       TurnCase{"zeroSkips", 0.0f, {step2, step3, step4, step6}},
-                      TurnCase{"halfShows", 0.5f, {step2, step3, step4, step5, step6}}),
+                      TurnCase{"halfShows", 0.5f, {step2, step3, step4, step5, step6}},
+                      // 2u + 1 rounds up to exactly 3 here: not 1, so step 5 still shows.
+                      TurnCase{"largestBelowOneShows", std::nextafter(1.0f, 0.0f),
+                               {step2, step3, step4, step5, step6}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StepSequencerTexts, MessagesHaveTheirPiecesAndNoBreakAtTheEnds) {
