@@ -1,8 +1,10 @@
 // ZORBELIO: creates the application and the window, shows it and runs the event loop.
 #include <QApplication>
-#include <QStringList>
+#include <QList>
+#include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "frmmain.h"
 
@@ -10,7 +12,7 @@ namespace {
 
 QtMessageHandler toolkitHandler = nullptr;
 bool starting = true;
-QStringList heldMessages;
+QList<std::pair<QtMsgType, QString>> heldMessages;
 
 // Qt's notice that it picked a runtime folder itself (seen when run as root, or under
 // Xvfb with no session): harmless, and a normal run prints nothing.
@@ -29,7 +31,7 @@ void filterMessage(QtMsgType type, const QMessageLogContext& context, const QStr
     }
     if (isRuntimeDirNotice(message)) return;
     if (starting) {
-        heldMessages.append(message);
+        heldMessages.append({type, message});
     } else {
         toolkitHandler(type, context, message);
     }
@@ -41,7 +43,7 @@ int main(int argc, char* argv[]) {
     toolkitHandler = qInstallMessageHandler(filterMessage);
     QApplication app(argc, argv);
     starting = false;
-    for (const QString& message : std::as_const(heldMessages)) qWarning().noquote() << message;
+    for (const auto& [type, message] : std::as_const(heldMessages)) toolkitHandler(type, {}, message);
 
     frmMain window;
     window.showCovering();

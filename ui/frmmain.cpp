@@ -51,7 +51,7 @@ constexpr int animationInterval = 200;  // milliseconds
 
 QColor toQColor(Colour c) { return QColor(c.red, c.green, c.blue); }
 
-void setTextColour(QWidget* widget, const QColor& colour) {
+void setForeground(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
@@ -62,7 +62,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QFont& font, const QC
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
-    setTextColour(label, colour);
+    setForeground(label, colour);
     return label;  // labels never fill their background, so the surface shows through
 }
 
@@ -147,8 +147,7 @@ frmMain::frmMain(std::unique_ptr<zorbelio::RandomSource> random, QWidget* parent
     Command2->setFocus();
 
     // The window "loads": the sequencer sets the background and the greeting now.
-    sequencer = std::make_unique<zorbelio::StepSequencer>(
-        *this, random ? std::move(random) : std::make_unique<zorbelio::ClockRandomSource>());
+    sequencer = std::make_unique<zorbelio::StepSequencer>(*this, std::move(random));
     sequencer->start();
 }
 
@@ -217,7 +216,7 @@ void frmMain::setResultVisible(bool visible) {
     }
 }
 
-void frmMain::setResultColour(Colour colour) { ::setTextColour(lblResult, toQColor(colour)); }
+void frmMain::setResultColour(Colour colour) { setForeground(lblResult, toQColor(colour)); }
 
 void frmMain::setResultText(const std::string& text) {
     const FontBook::Glyph glyph = FontBook::instance().symbol(QString::fromStdString(text), resultPixels);

@@ -26,8 +26,9 @@ class frmMain : public QWidget, public zorbelio::DisplayPort, public zorbelio::D
 
 public:
     // Builds the controls and starts the sequencer, before the window is first shown.
-    // Without a random source the program's clock-seeded one is used.
-    explicit frmMain(std::unique_ptr<zorbelio::RandomSource> random = nullptr, QWidget* parent = nullptr);
+    // Tests pass a scripted random source; the program uses the clock-seeded one.
+    explicit frmMain(std::unique_ptr<zorbelio::RandomSource> random = std::make_unique<zorbelio::ClockRandomSource>(),
+                     QWidget* parent = nullptr);
     ~frmMain() override;
 
     // Shows the window over the whole of its screen, panels included, out of the taskbar.
