@@ -16,8 +16,12 @@ build: deps
 run: build
 	@build/$(PRESET)/app/zorbelio
 
+# Every test twice: in the normal build, and with AddressSanitizer and UBSan.
 test: build
 	@ctest --preset $(PRESET)
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan
+	@ctest --preset asan
 
 bench:
 	@scripts/install-deps --bench

@@ -1,0 +1,107 @@
+# Shared by the real-window tests: an X server of their own, the program in it, and ways
+# to read the screen and wait for it. Source it after setting $zorbelio and $xshot.
+set -uo pipefail
+export LC_ALL=C  # a decimal point in $EPOCHREALTIME
+work=$(mktemp -d)
+pids=()
+
+# The design's regions and colours, in screen pixels (the window covers the screen at 0, 0).
+table="0 0 600 510" message="612 120 185 363" result="315 244 120 120" caption="650 524 113 24"
+yellow="255 255 0" white="255 255 255" cyan="0 255 255" blue="0 0 125"
+step_button="706 536" exit_button="706 577"
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [[ -s "$work/err" ]]; then
+        echo "the program printed:" >&2
+        head -c 4000 "$work/err" >&2
+    fi
+    exit 1
+}
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# wait_for SECONDS COMMAND...: polls until the command succeeds.
+wait_for() {
+    local deadline=$((SECONDS + $1)); shift
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+count() { "$xshot" count "$@" 2>/dev/null; }       # X Y W H R G B
+region_hash() { "$xshot" hash "$@" 2>/dev/null; }  # X Y W H
+more_than() { (($(count "${@:2}") > $1)); }        # N X Y W H R G B
+none_of() { (($(count "$@") == 0)); }              # X Y W H R G B
+hash_differs() { [[ $(region_hash "${@:2}") != "$1" ]]; }
+table_shown() { more_than 5000 $table $yellow; }
+revealed() { none_of $table $yellow && none_of $table $white && more_than 100 $result $cyan; }
+
+# start_x [--no-wm]: an X server on a display nobody uses, with a window manager unless
+# told otherwise; sets DISPLAY and $xserver.
+start_x() {
+    local n
+    for n in $(seq 90 199); do
+        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || { export DISPLAY=:$n; break; }
+    done
+    Xvfb "$DISPLAY" -screen 0 "${width:-1280}x${height:-800}x24" -nolisten tcp >/dev/null 2>&1 &
+    xserver=$!
+    pids+=("$xserver")
+    wait_for 10 xdpyinfo || fail "Xvfb did not start on $DISPLAY"
+    [[ "${1:-}" == "--no-wm" ]] && return
+    openbox >/dev/null 2>&1 &
+    pids+=($!)
+    wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+}
+
+# start_app [COMMAND...]: launches the program, through COMMAND if given (env, strace...),
+# and waits for its window and its first frame; sets $app and $window.
+start_app() {
+    "$@" "$zorbelio" >"$work/out" 2>"$work/err" &
+    app=$!
+    pids+=("$app")
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZORBELIO$' | head -n 1)
+    [[ -n "$window" ]] || fail "no ZORBELIO window appeared"
+    wait_for 10 more_than 9999 1100 700 100 100 $blue || fail "the first frame never showed the background"
+}
+
+# point_at X Y: moves the pointer there and waits for it; a --sync move to where the
+# pointer already is would wait for a motion that never comes.
+point_at() {
+    local here
+    here=$(xdotool getmouselocation --shell | grep -E '^[XY]=' | tr '\n' ' ')
+    [[ "$here" == "X=$1 Y=$2 " ]] || xdotool mousemove --sync "$1" "$2"
+}
+
+# click_step: clicks the step button and waits for the message to change.
+click_step() {
+    local before
+    point_at $step_button
+    before=$(region_hash $message)
+    xdotool click 1
+    wait_for 5 hash_differs "$before" $message || fail "the message did not change after a click"
+}
+
+# ends_within SECONDS WHAT STATUS: the program is gone within SECONDS of $asked (taken
+# from $EPOCHREALTIME just before the request), with exit status STATUS.
+ends_within() {
+    local limit=$1 what=$2 wanted=$3 rc
+    while kill -0 "$app" 2>/dev/null; do
+        elapsed_over "$limit" && fail "still running ${limit} s after $what"
+        sleep 0.01
+    done
+    wait "$app"
+    rc=$?
+    elapsed_over "$limit" && fail "took more than ${limit} s to end after $what"
+    ((rc == wanted)) || fail "exit status $rc after $what, not $wanted"
+}
+elapsed_over() { awk -v a="$asked" -v now="$EPOCHREALTIME" -v s="$1" 'BEGIN { exit !(now - a > s) }'; }
+
+# quiet_run: a normal run printed nothing.
+quiet_run() {
+    [[ ! -s "$work/out" && ! -s "$work/err" ]] || fail "a normal run printed: $(cat "$work/out" "$work/err")"
+}
