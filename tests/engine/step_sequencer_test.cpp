@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -159,4 +160,59 @@ TEST(StepSequencerTexts, MessagesHaveTheirPiecesAndNoBreakAtTheEnds) {
         EXPECT_EQ(breaks + 1, pieces) << text;
         EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1) << text;
     }
+}
+
+namespace {
+
+// A display that keeps nothing, so a million clicks cost no memory; it only counts reveals.
+class NullDisplay final : public DisplayPort {
+public:
+    void setBackground(Colour) override {}
+    void clearSurface() override {}
+    void setResultVisible(bool visible) override { reveals += visible; }
+    void setResultColour(Colour) override {}
+    void setResultText(const std::string&) override {}
+    void drawTable(const SymbolTable&) override {}
+    void setMessage(const std::string&) override {}
+    void setStepCaption(const std::string&) override {}
+    long reveals = 0;
+};
+
+}  // namespace
+
+TEST(StepSequencerSoak, AMillionClicksWithTheClockSourceKeepEveryPromise) {
+    const std::string alphabet = "[\\]^_`abcdefghijklmnopqrstuvwxyz";
+    NullDisplay display;
+    StepSequencer sequencer(display);  // the real clock-seeded source
+    sequencer.start();
+    long turnsOfLength[7] = {};
+    int clicksThisTurn = 0;
+    for (long click = 1; click <= 1'000'000; ++click) {
+        const bool newTurn = sequencer.step() == 0;
+        sequencer.advance();
+        ++clicksThisTurn;
+        ASSERT_LE(sequencer.step(), 6) << "click " << click;
+        if (newTurn) {
+            ASSERT_EQ(sequencer.step(), 1) << "click " << click;
+            const SymbolTable& table = sequencer.table();
+            ASSERT_EQ(table.secretSymbol.size(), 1u);
+            for (int i = 0; i < tableSize; ++i) {
+                const Symbol& symbol = table.entries[i];
+                ASSERT_TRUE(symbol.size() == 1 && alphabet.find(symbol[0]) != std::string::npos)
+                    << "click " << click << ", entry " << i << ": '" << symbol << "'";
+                if (i % 9 == 0) {
+                    ASSERT_EQ(symbol, table.secretSymbol) << "click " << click << ", entry " << i;
+                }
+            }
+        }
+        if (sequencer.step() == 0) {
+            ASSERT_TRUE(clicksThisTurn == 5 || clicksThisTurn == 6) << "a turn of " << clicksThisTurn << " clicks";
+            ++turnsOfLength[clicksThisTurn];
+            clicksThisTurn = 0;
+        }
+    }
+    EXPECT_GT(turnsOfLength[5], 0) << "no turn skipped the extra stage";
+    EXPECT_GT(turnsOfLength[6], 0) << "no turn showed the extra stage";
+    EXPECT_EQ(display.reveals, turnsOfLength[5] + turnsOfLength[6]);
+    std::cout << "turns: " << turnsOfLength[5] << " of 5 clicks, " << turnsOfLength[6] << " of 6 clicks\n";
 }
