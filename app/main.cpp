@@ -40,6 +40,11 @@ void filterMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // With no session bus, libdbus would start one (fork and exec dbus-launch) as soon as
+    // the toolkit looks for the screen-reader bus. The program starts no other program: an
+    // address libdbus cannot open turns that into a quiet "no bus". A desktop session sets
+    // the variable, and the screen-reader bridge uses its bus as usual.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     toolkitHandler = qInstallMessageHandler(filterMessage);
     QApplication app(argc, argv);
     starting = false;

@@ -45,6 +45,10 @@ revealed() { none_of $table $yellow && none_of $table $white && more_than 100 $r
 # told otherwise; sets DISPLAY and $xserver.
 start_x() {
     local n
+    if ! command -v Xvfb >/dev/null; then
+        echo "SKIP: Xvfb is not installed (scripts/install-deps installs it)"
+        exit 77
+    fi
     for n in $(seq 90 199); do
         [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || { export DISPLAY=:$n; break; }
     done

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# With none of the preferred fonts (fontconfig sees DejaVu alone), the program still opens,
+# plays a whole turn to the reveal and ends on "ESCI".
+# Usage: fallback_fonts_test.sh ZORBELIO XSHOT
+zorbelio=$1 xshot=$2
+source "$(dirname "$0")/xsession.sh"
+dejavu=$(fc-list -f '%{file}\n' 'DejaVu Sans' | head -n 1)
+[[ -n "$dejavu" ]] || fail "DejaVu Sans is not installed"
+cat >"$work/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>$(dirname "$dejavu")</dir>
+  <cachedir>$work/font-cache</cachedir>
+</fontconfig>
+CONF
+export FONTCONFIG_FILE=$work/fonts.conf
+families=$(fc-list : family | sort -u | tr '\n' ' ')
+[[ "$families" != *Liberation* && "$families" != *Symbola* && "$families" != *Lohit* ]] ||
+    fail "the restricted configuration still shows preferred fonts: $families"
+start_x
+start_app
+more_than 100 $message $yellow || fail "no greeting"
+click_step
+wait_for 5 table_shown || fail "no table after the first click"
+more_than 20 0 0 50 30 $white || fail "number 0 not drawn"
+clicks=1
+until revealed; do
+    click_step
+    ((++clicks <= 6)) || fail "no reveal after 6 clicks"
+done
+point_at $exit_button
+asked=$EPOCHREALTIME
+xdotool click 1
+ends_within 1 "a click on ESCI" 0
+echo "fallback fonts ($families): whole turn in $clicks clicks, then ESCI"
