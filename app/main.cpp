@@ -48,6 +48,7 @@ int main(int argc, char* argv[]) {
     toolkitHandler = qInstallMessageHandler(filterMessage);
     QApplication app(argc, argv);
     starting = false;
+    QGuiApplication::setDesktopFileName(QLatin1String(frmMain::applicationId));
     for (const auto& [type, message] : std::as_const(heldMessages)) toolkitHandler(type, {}, message);
 
     frmMain window;

@@ -8,9 +8,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
@@ -47,6 +47,7 @@ constexpr const char* stepCaption = "PROVACI";
 constexpr const char* exitCaption = "ESCI";
 constexpr const char* designMessage = "Io sono un computer speciale, capace di leggere il tuo pensiero...";
 constexpr const char* address = "www.zorbelio.example";
+constexpr const char* resultSpoken = "simbolo rivelato";  // what a screen reader says of lblResult
 constexpr int animationInterval = 200;  // milliseconds
 
 QColor toQColor(Colour c) { return QColor(c.red, c.green, c.blue); }
@@ -75,29 +76,24 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
     return button;
 }
 
-// The window's icon: an eye in the program's colours.
+// The window's icon: the installed application icon, an eye in the program's colours,
+// rendered at the sizes window managers and task switchers ask for.
 QIcon makeIcon() {
-    QPixmap pixmap(64, 64);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 125));
-    p.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
-    QPainterPath eye;
-    eye.moveTo(8, 32);
-    eye.quadTo(32, 6, 56, 32);
-    eye.quadTo(32, 58, 8, 32);
-    p.setBrush(Qt::white);
-    p.drawPath(eye);
-    p.setBrush(QColor(0, 255, 255));
-    p.drawEllipse(QPointF(32, 32), 11, 11);
-    p.setBrush(QColor(0, 0, 60));
-    p.drawEllipse(QPointF(32, 32), 5, 5);
-    p.setBrush(QColor(255, 255, 0));
-    p.drawEllipse(QPointF(35, 29), 2, 2);
-    return QIcon(pixmap);
+    QSvgRenderer svg(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(frmMain::applicationId)));
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64, 128}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        svg.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
+
+// The message as a screen reader should say it: its line breaks are pauses, not characters.
+QString spoken(const QString& message) { return message.simplified(); }
 
 }  // namespace
 
@@ -124,6 +120,7 @@ frmMain::frmMain(std::unique_ptr<zorbelio::RandomSource> random, QWidget* parent
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
     Label1->setText(QString::fromUtf8(designMessage));
+    Label1->setAccessibleName(spoken(Label1->text()));
 
     // The symbol font itself is loaded when the first symbol is shown, not at start-up.
     lblResult = makeLabel(this, "lblResult", fonts.font(QLatin1String(FontBook::wingdings), resultPixels),
@@ -222,6 +219,7 @@ void frmMain::setResultText(const std::string& text) {
     const FontBook::Glyph glyph = FontBook::instance().symbol(QString::fromStdString(text), resultPixels);
     lblResult->setFont(glyph.font);
     lblResult->setText(glyph.text);
+    lblResult->setAccessibleName(glyph.text.isEmpty() ? QString() : QString::fromUtf8(resultSpoken));
     lblResult->adjustSize();  // keeps the top-left corner
 }
 
@@ -237,6 +235,7 @@ void frmMain::drawTable(const zorbelio::SymbolTable& table) {
 
 void frmMain::setMessage(const std::string& text) {
     Label1->setText(QString::fromStdString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    Label1->setAccessibleName(spoken(Label1->text()));
 }
 
 void frmMain::setStepCaption(const std::string& text) { Command2->setText(QString::fromStdString(text)); }

@@ -25,6 +25,9 @@ class frmMain : public QWidget, public zorbelio::DisplayPort, public zorbelio::D
     Q_OBJECT
 
 public:
+    // The program's desktop identity: its desktop entry, icon and metadata carry this name.
+    static constexpr const char* applicationId = "org.example.Zorbelio";
+
     // Builds the controls and starts the sequencer, before the window is first shown.
     // Tests pass a scripted random source; the program uses the clock-seeded one.
     explicit frmMain(std::unique_ptr<zorbelio::RandomSource> random = std::make_unique<zorbelio::ClockRandomSource>(),

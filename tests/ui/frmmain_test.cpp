@@ -1,5 +1,6 @@
 // frmMain on the offscreen platform with a scripted random source: layout, a whole turn on
 // the grabbed image, the retained surface, the keyboard, and the ways out.
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -54,6 +55,10 @@ private slots:
     void exitEndsProgramAtEveryStep_data();
     void exitEndsProgramAtEveryStep();
     void highDpiDrawsAtFullResolution();
+    void screenReaderNamesAndRoles_data();
+    void screenReaderNamesAndRoles();
+    void focusIsShownOnTheFocusedButton();
+    void windowIconIsTheApplicationIcon();
 
 private:
     template <typename T>
@@ -296,6 +301,86 @@ void FrmMainTest::highDpiDrawsAtFullResolution() {
             splitBlocks += a != image.pixel(x + 1, y) || a != image.pixel(x, y + 1) || a != image.pixel(x + 1, y + 1);
         }
     QVERIFY2(splitBlocks > 20, qPrintable(QString::number(splitBlocks)));
+}
+
+void FrmMainTest::screenReaderNamesAndRoles_data() {
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("greeting") << 0 << "PROVACI"
+                              << "Io sono un computer speciale, perché sono capace di leggere il tuo pensiero...";
+    QTest::addRow("two pieces") << 1 << "FATTO" << "Pensa un numero di 2 cifre, da 10 a 99";
+    QTest::addRow("five pieces") << 2 << "FATTO"
+                                 << "Fai la somma delle due cifre del tuo numero. Esempio: se hai pensato 64, "
+                                    "la somma delle due cifre è 6 + 4 = 10";
+    QTest::addRow("reveal") << 5 << "RIPROVA" << "Il simbolo che hai pensato è questo. Incredibile, vero? Riprova";
+}
+
+void FrmMainTest::screenReaderNamesAndRoles() {
+    QFETCH(int, clicks);
+    QFETCH(QString, caption);
+    QFETCH(QString, message);
+    random->push({0.25f});  // the toss skips stage 5: the fifth click reveals
+    click(clicks);
+    const auto describe = [this](const char* name) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control<QWidget>(name));
+        if (!face) qFatal("%s has no accessible interface", name);
+        return face;
+    };
+    QAccessibleInterface* step = describe("Command2");
+    QCOMPARE(step->role(), QAccessible::Button);
+    QCOMPARE(step->text(QAccessible::Name), caption);
+    QVERIFY(step->state().focusable);
+    QCOMPARE(describe("Command1")->role(), QAccessible::Button);
+    QCOMPARE(describe("Command1")->text(QAccessible::Name), QStringLiteral("ESCI"));
+
+    QAccessibleInterface* label = describe("Label1");
+    QCOMPARE(label->role(), QAccessible::StaticText);
+    QCOMPARE(label->text(QAccessible::Name), message);  // no CR, no LF: the breaks read as spaces
+
+    QAccessibleInterface* result = describe("lblResult");
+    QCOMPARE(result->role(), QAccessible::StaticText);
+    if (clicks == 5) {
+        QVERIFY(!result->state().invisible);
+        QCOMPARE(result->text(QAccessible::Name), QStringLiteral("simbolo rivelato"));
+    } else if (clicks > 0) {
+        QVERIFY(result->state().invisible);
+    }
+    QCOMPARE(describe("Label2")->text(QAccessible::Name), QStringLiteral("www.zorbelio.example"));
+}
+
+void FrmMainTest::focusIsShownOnTheFocusedButton() {
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto* step = control<QPushButton>("Command2");
+    auto* exit = control<QPushButton>("Command1");
+    // At start, and after a click (no key pressed yet), the step button shows its focus.
+    QCOMPARE(QApplication::focusWidget(), step);
+    const QImage stepAtStart = step->grab().toImage();
+    click();
+    const QImage stepAfterClick = step->grab().toImage();
+    QTest::keyClick(step, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), exit);
+    const QImage stepUnfocused = step->grab().toImage();
+    const QImage exitFocused = exit->grab().toImage();
+    QTest::mouseClick(step, Qt::LeftButton);  // back to the step button by the mouse
+    const QImage exitUnfocused = exit->grab().toImage();
+    QVERIFY2(stepAtStart != stepUnfocused, "no focus shown on the step button at start");
+    QVERIFY2(stepAfterClick.size() == stepUnfocused.size() && stepAfterClick != stepUnfocused,
+             "no focus shown on the step button after a click");
+    QVERIFY2(exitFocused != exitUnfocused, "no focus shown on the exit button");
+}
+
+void FrmMainTest::windowIconIsTheApplicationIcon() {
+    const QIcon icon = window->windowIcon();
+    QVERIFY(!icon.isNull());
+    QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
+    QVERIFY(icon.availableSizes().contains(QSize(128, 128)));
+    // The eye of the installed SVG: the program's blue at the corner's inside, cyan iris.
+    const QImage image = icon.pixmap(64, 64).toImage();
+    QCOMPARE(image.pixelColor(8, 8), QColor(0, 0, 125));
+    QCOMPARE(image.pixelColor(24, 32), cyan);
+    QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
 }
 
 QTEST_MAIN(FrmMainTest)
