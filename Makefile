@@ -2,7 +2,7 @@
 # CI (CI=true) builds with warnings as errors.
 PRESET ?= $(if $(CI),ci,default)
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test package bench clean
 
 all: build
 
@@ -22,6 +22,12 @@ test: build
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
 	@ctest --preset asan
+
+# The Debian package, zorbelio_<version>_<arch>.deb, in build/package.
+package: deps
+	@cmake --preset package >/dev/null
+	@cmake --build --preset package
+	@cpack --preset package
 
 bench:
 	@scripts/install-deps --bench

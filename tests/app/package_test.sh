@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The Debian package: built as `make package` builds it, clean under lintian, installed with
+# apt-get, its desktop entry and metadata valid, the installed program started by the desktop
+# entry's command until its window shows, then purged without a trace.
+# Usage: package_test.sh SOURCE_DIR BUILD_DIR XSHOT
+source_dir=$1 build=$2 xshot=$3
+zorbelio=  # set from the installed desktop entry
+source "$(dirname "$0")/xsession.sh"
+app_id=org.example.Zorbelio
+
+if [[ $(id -u) -eq 0 ]]; then
+    as_root=()
+elif sudo -n true 2>/dev/null; then
+    as_root=(sudo -n)
+else
+    echo "SKIP: installing a package needs root or password-less sudo"
+    exit 77
+fi
+if dpkg-query -W -f='${db:Status-Status}' zorbelio 2>/dev/null | grep -q '^installed$'; then
+    echo "SKIP: a zorbelio package is already installed here, and this test would remove it"
+    exit 77
+fi
+
+# Built with the package preset, in a tree of the test's own.
+cmake --preset package -S "$source_dir" -B "$build" >/dev/null || fail "configure failed"
+cmake --build "$build" >/dev/null || fail "build failed"
+rm -f "$build"/*.deb
+(cd "$build" && cpack --config CPackConfig.cmake >/dev/null) || fail "cpack failed"
+debs=("$build"/zorbelio_*_*.deb)
+deb=${debs[0]}
+[[ -f "$deb" ]] || fail "no zorbelio_<version>_<arch>.deb"
+[[ $(basename "$deb") == "zorbelio_$(dpkg-deb -f "$deb" Version)_$(dpkg --print-architecture).deb" ]] ||
+    fail "unexpected package name $(basename "$deb")"
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-symbola fonts-lohit-deva fonts-liberation fonts-dejavu-core; do
+    [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "the package does not depend on $needed: $depends"
+done
+lintian --fail-on error "$deb" >"$work/lintian" 2>&1 || { cat "$work/lintian" >&2; fail "lintian found errors"; }
+
+installed=0
+remove_package() {
+    ((installed)) && "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq zorbelio >/dev/null 2>&1
+    cleanup
+}
+trap remove_package EXIT
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$(realpath "$deb")" \
+    >"$work/apt" 2>&1 || { cat "$work/apt" >&2; fail "apt-get install failed"; }
+installed=1
+files=$(dpkg-query -L zorbelio | while read -r path; do [[ -f "$path" ]] && echo "$path"; done)
+
+desktop=/usr/share/applications/$app_id.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml" >"$work/appstream" 2>&1 ||
+    { cat "$work/appstream" >&2; fail "appstreamcli rejects the metadata"; }
+[[ -f /usr/share/icons/hicolor/scalable/apps/$app_id.svg ]] || fail "no scalable icon"
+grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the icon"
+
+# Started as the desktop would start it: the entry's Exec line, which takes no arguments.
+zorbelio=$(sed -n 's/^Exec=//p' "$desktop")
+[[ -x "$zorbelio" ]] || fail "the desktop entry's command '$zorbelio' is not an installed program"
+start_x
+start_app
+asked=$EPOCHREALTIME
+wmctrl -i -c "$window"
+ends_within 2 "the window manager's close request" 0
+quiet_run
+
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq zorbelio >"$work/apt" 2>&1 ||
+    { cat "$work/apt" >&2; fail "apt-get purge failed"; }
+installed=0
+left=$(while read -r path; do [[ -e "$path" ]] && echo "$path"; done <<<"$files")
+[[ -z "$left" ]] || fail "left behind after purge: $left"
+echo "package: $(basename "$deb") lintian-clean, installed, started from $desktop, purged ($(wc -l <<<"$files") files gone)"
