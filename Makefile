@@ -2,7 +2,7 @@
 # CI (CI=true) builds with warnings as errors.
 PRESET ?= $(if $(CI),ci,default)
 
-.PHONY: all deps build run test package bench clean
+.PHONY: all deps build run test lint package bench clean
 
 all: build
 
@@ -16,12 +16,16 @@ build: deps
 run: build
 	@build/$(PRESET)/app/zorbelio
 
-# Every test twice: in the normal build, and with AddressSanitizer and UBSan.
-test: build
+# The code checks, then every test twice: in the normal build, and with AddressSanitizer and UBSan.
+test: lint
 	@ctest --preset $(PRESET)
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
 	@ctest --preset asan
+
+# clang-format and clang-tidy over the project's own files; any finding fails.
+lint: build
+	@scripts/lint build/$(PRESET)
 
 # The Debian package, zorbelio_<version>_<arch>.deb, in build/package.
 package: deps
@@ -29,8 +33,7 @@ package: deps
 	@cmake --build --preset package
 	@cpack --preset package
 
-bench:
-	@scripts/install-deps --bench
+bench: deps
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench
 	@bench/run build/bench

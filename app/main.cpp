@@ -24,9 +24,10 @@ bool isRuntimeDirNotice(const QString& message) {
 // aborts with advice that does not help, so that case gets one plain line instead.
 void filterMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (starting && type == QtFatalMsg) {
-        std::fputs("zorbelio: a graphical display is needed and none answers; "
-                   "without one, run: xvfb-run make run\n",
-                   stderr);
+        std::fputs(
+            "zorbelio: a graphical display is needed and none answers; "
+            "without one, run: xvfb-run make run\n",
+            stderr);
         std::_Exit(EXIT_FAILURE);
     }
     if (isRuntimeDirNotice(message)) return;

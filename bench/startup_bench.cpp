@@ -5,7 +5,7 @@
 //   startup_bench RUNS WARMUPS PROGRAM_A PROGRAM_B
 #include <xcb/xcb.h>
 
-#include <signal.h>
+#include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -122,8 +122,8 @@ int main(int argc, char* argv[]) {
             kb[which].push_back(run.kilobytes);
         }
     }
-    std::printf("startup_a %.1f\nstartup_b %.1f\nmemory_a %ld\nmemory_b %ld\nruns %d\n", median(ms[0]),
-                median(ms[1]), median(kb[0]), median(kb[1]), runs);
+    std::printf("startup_a %.1f\nstartup_b %.1f\nmemory_a %ld\nmemory_b %ld\nruns %d\n", median(ms[0]), median(ms[1]),
+                median(kb[0]), median(kb[1]), runs);
     xcb_disconnect(connection);
     return 0;
 }

@@ -16,14 +16,12 @@ inline constexpr const char* thinkOfNumber = "Pensa un numero di 2 cifre,\r\nda 
 inline constexpr const char* addDigits =
     "Fai la somma delle due cifre del tuo numero.\r\nEsempio:\r\nse hai pensato 64,\r\n"
     "la somma delle due cifre \u00e8\r\n6 + 4 = 10";
-inline constexpr const char* subtractSum =
-    "Togli dal tuo numero la somma delle due cifre.\r\nEsempio:\r\n64 - 10 = 54";
+inline constexpr const char* subtractSum = "Togli dal tuo numero la somma delle due cifre.\r\nEsempio:\r\n64 - 10 = 54";
 inline constexpr const char* lookUpSymbol =
     "Cerca nella tabella il numero che risulta e concentrati sul\r\nSIMBOLO\r\nche vedi di fianco";
 inline constexpr const char* concentrateHarder =
     "Concentrati pi\u00f9 forte sul simbolo,\r\nnon ricevo bene il tuo pensiero";
-inline constexpr const char* reveal =
-    "Il simbolo che hai pensato \u00e8 questo.\r\nIncredibile, vero? Riprova";
+inline constexpr const char* reveal = "Il simbolo che hai pensato \u00e8 questo.\r\nIncredibile, vero? Riprova";
 inline constexpr const char* doneCaption = "FATTO";
 inline constexpr const char* againCaption = "RIPROVA";
 }  // namespace texts

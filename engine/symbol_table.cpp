@@ -62,8 +62,7 @@ void ClockRandomSource::seed(std::uint64_t value) {
 void ClockRandomSource::reseed() {
     // Nanoseconds of the time of day, plus a counter so equal readings still seed apart.
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const auto nanos = static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    const auto nanos = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
     seed(nanos ^ mix(++reseeds_));
 }
 

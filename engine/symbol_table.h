@@ -46,9 +46,7 @@ public:
 
     // Maps 32 random bits to a float in [0, 1): the top 24 bits times 2^-24, so 1.0
     // cannot come out however the bits fall.
-    static constexpr float toUniform(std::uint32_t bits) {
-        return static_cast<float>(bits >> 8) * 0x1p-24f;
-    }
+    static constexpr float toUniform(std::uint32_t bits) { return static_cast<float>(bits >> 8) * 0x1p-24f; }
 
 private:
     std::uint64_t state_ = 0;

@@ -16,10 +16,9 @@ constexpr char32_t punctuationPictographs[] = {
 };
 // ... and of 'a' to 'z'.
 constexpr char32_t letterPictographs[] = {
-    U'\u264B', U'\u264C', U'\u264D', U'\u264E', U'\u264F', U'\u2650', U'\u2651', U'\u2652',
-    U'\u2653', U'\U0001F670', U'\U0001F675', U'\u25CF', U'\U0001F53E', U'\u25A0', U'\u25A1',
-    U'\U0001F790', U'\u2751', U'\u2752', U'\u2B27', U'\u29EB', U'\u25C6', U'\u2756', U'\u2B25',
-    U'\u2327', U'\u2353', U'\u2318',
+    U'\u264B',     U'\u264C',     U'\u264D', U'\u264E',     U'\u264F', U'\u2650', U'\u2651',     U'\u2652', U'\u2653',
+    U'\U0001F670', U'\U0001F675', U'\u25CF', U'\U0001F53E', U'\u25A0', U'\u25A1', U'\U0001F790', U'\u2751', U'\u2752',
+    U'\u2B27',     U'\u29EB',     U'\u25C6', U'\u2756',     U'\u2B25', U'\u2327', U'\u2353',     U'\u2318',
 };
 
 }  // namespace
@@ -81,8 +80,8 @@ FontBook::Glyph FontBook::symbol(const QString& character, int pixelSize, bool b
     const QFontMetricsF metrics(glyph.font);
     glyph.ascent = metrics.ascent();
     glyph.height = metrics.height();
-    glyph.extent = metrics.boundingRect(glyph.text).united(
-        QRectF(0, -glyph.ascent, metrics.horizontalAdvance(glyph.text), glyph.height));
+    glyph.extent = metrics.boundingRect(glyph.text)
+                       .united(QRectF(0, -glyph.ascent, metrics.horizontalAdvance(glyph.text), glyph.height));
     if (latin || character.isEmpty()) glyphs_.insert(key, glyph);
     return glyph;
 }

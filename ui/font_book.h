@@ -15,7 +15,7 @@ public:
     static constexpr const char* verdana = "Verdana";
     static constexpr const char* wingdings = "Wingdings";
     // Named stand-ins for faces Linux rarely has.
-    static constexpr const char* arialStandIn = "Liberation Sans";    // metric-compatible
+    static constexpr const char* arialStandIn = "Liberation Sans";  // metric-compatible
     static constexpr const char* verdanaStandIn = "DejaVu Sans";
     static constexpr const char* pictographFamily = "Symbola";
     static constexpr const char* devanagariFamily = "Lohit Devanagari";  // for U+0950
@@ -25,9 +25,9 @@ public:
     struct Glyph {
         QString text;
         QFont font;
-        qreal ascent = 0;   // from the top of the character cell to the baseline
-        qreal height = 0;   // of a line
-        QRectF extent;      // all that drawing may touch, relative to the baseline
+        qreal ascent = 0;  // from the top of the character cell to the baseline
+        qreal height = 0;  // of a line
+        QRectF extent;     // all that drawing may touch, relative to the baseline
     };
 
     // Reads the installed families once; needs a QGuiApplication.

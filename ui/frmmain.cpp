@@ -48,9 +48,9 @@ constexpr const char* exitCaption = "ESCI";
 constexpr const char* designMessage = "Io sono un computer speciale, capace di leggere il tuo pensiero...";
 constexpr const char* address = "www.zorbelio.example";
 constexpr const char* resultSpoken = "simbolo rivelato";  // what a screen reader says of lblResult
-constexpr int animationInterval = 200;  // milliseconds
+constexpr int animationInterval = 200;                    // milliseconds
 
-QColor toQColor(Colour c) { return QColor(c.red, c.green, c.blue); }
+QColor toQColor(Colour c) { return {c.red, c.green, c.blue}; }
 
 void setForeground(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -114,8 +114,8 @@ frmMain::frmMain(std::unique_ptr<zorbelio::RandomSource> random, QWidget* parent
     Command1 = makeButton(this, "Command1", exitCaption, exitButtonRect);
     setTabOrder(Command2, Command1);
 
-    Label1 = makeLabel(this, "Label1", fonts.font(QLatin1String(FontBook::verdana), messagePixels, true),
-                       messageColour);
+    Label1 =
+        makeLabel(this, "Label1", fonts.font(QLatin1String(FontBook::verdana), messagePixels, true), messageColour);
     Label1->setGeometry(messageRect);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
@@ -123,8 +123,8 @@ frmMain::frmMain(std::unique_ptr<zorbelio::RandomSource> random, QWidget* parent
     Label1->setAccessibleName(spoken(Label1->text()));
 
     // The symbol font itself is loaded when the first symbol is shown, not at start-up.
-    lblResult = makeLabel(this, "lblResult", fonts.font(QLatin1String(FontBook::wingdings), resultPixels),
-                          designResultColour);
+    lblResult =
+        makeLabel(this, "lblResult", fonts.font(QLatin1String(FontBook::wingdings), resultPixels), designResultColour);
     lblResult->setGeometry(resultRect);
     lblResult->setAlignment(Qt::AlignCenter);
 
@@ -176,8 +176,8 @@ void frmMain::markSkipTaskbar() {
     };
     const xcb_atom_t state = intern("_NET_WM_STATE");
     const xcb_atom_t skip[] = {intern("_NET_WM_STATE_SKIP_TASKBAR"), intern("_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(winId()), state,
-                        XCB_ATOM_ATOM, 32, 2, skip);
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(winId()), state, XCB_ATOM_ATOM, 32,
+                        2, skip);
     xcb_flush(connection);
 }
 

@@ -91,9 +91,9 @@ private:
     std::unique_ptr<zorbelio::StepSequencer> sequencer;
 
     QColor background;
-    QImage surface;          // made at the first drawing; transparent where nothing is drawn
-    QList<Printed> printed;  // everything drawn since the last clear
-    QRect drawn;             // the area that holds drawing, in logical pixels
+    QImage surface;                          // made at the first drawing; transparent where nothing is drawn
+    QList<Printed> printed;                  // everything drawn since the last clear
+    QRect drawn;                             // the area that holds drawing, in logical pixels
     std::unique_ptr<QPainter> tablePainter;  // open on the surface while a table is drawn
     QRect tableArea;                         // what that drawing touched, repainted at its end
     bool symbolFace = false;                 // the current face is the symbol face

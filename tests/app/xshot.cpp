@@ -12,8 +12,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     QTextStream out(stdout);
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
-        QImage::Format_RGB32);
+    const QImage screen =
+        QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
     if (args.size() == 2 && args[0] == QLatin1String("save")) return screen.save(args[1]) ? 0 : 1;
 
     if (args.size() < 5) return 2;
@@ -22,7 +22,8 @@ int main(int argc, char* argv[]) {
         const QRgb wanted = qRgb(args[5].toInt(), args[6].toInt(), args[7].toInt());
         long count = 0;
         for (int y = region.top(); y <= region.bottom(); ++y)
-            for (int x = region.left(); x <= region.right(); ++x) count += (screen.pixel(x, y) & 0xFFFFFF) == (wanted & 0xFFFFFF);
+            for (int x = region.left(); x <= region.right(); ++x)
+                count += (screen.pixel(x, y) & 0xFFFFFF) == (wanted & 0xFFFFFF);
         out << count << Qt::endl;
         return 0;
     }

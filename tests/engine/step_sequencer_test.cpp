@@ -24,15 +24,13 @@ std::string lines(const std::vector<std::string>& pieces) {
     return joined;
 }
 
-const std::string greeting =
-    "Io sono un computer speciale, perché sono capace di leggere il tuo pensiero...";
+const std::string greeting = "Io sono un computer speciale, perché sono capace di leggere il tuo pensiero...";
 const std::string step1 = lines({"Pensa un numero di 2 cifre,", "da 10 a 99"});
-const std::string step2 = lines({"Fai la somma delle due cifre del tuo numero.", "Esempio:",
-                                 "se hai pensato 64,", "la somma delle due cifre è", "6 + 4 = 10"});
-const std::string step3 =
-    lines({"Togli dal tuo numero la somma delle due cifre.", "Esempio:", "64 - 10 = 54"});
-const std::string step4 = lines(
-    {"Cerca nella tabella il numero che risulta e concentrati sul", "SIMBOLO", "che vedi di fianco"});
+const std::string step2 = lines({"Fai la somma delle due cifre del tuo numero.", "Esempio:", "se hai pensato 64,",
+                                 "la somma delle due cifre è", "6 + 4 = 10"});
+const std::string step3 = lines({"Togli dal tuo numero la somma delle due cifre.", "Esempio:", "64 - 10 = 54"});
+const std::string step4 =
+    lines({"Cerca nella tabella il numero che risulta e concentrati sul", "SIMBOLO", "che vedi di fianco"});
 const std::string step5 = lines({"Concentrati più forte sul simbolo,", "non ricevo bene il tuo pensiero"});
 const std::string step6 = lines({"Il simbolo che hai pensato è questo.", "Incredibile, vero? Riprova"});
 
@@ -67,8 +65,8 @@ protected:
 
 TEST_F(StepSequencerTest, StartSetsColoursAndGreetingAndDrawsNothing) {
     sequencer->start();
-    EXPECT_EQ(display.calls, (std::vector<std::string>{"setBackground 0,0,125", "setResultColour 0,0,125",
-                                                       "setMessage"}));
+    EXPECT_EQ(display.calls,
+              (std::vector<std::string>{"setBackground 0,0,125", "setResultColour 0,0,125", "setMessage"}));
     EXPECT_EQ(display.message, greeting);
     EXPECT_EQ(sequencer->step(), 0);
     EXPECT_EQ(random->draws, 0u);
@@ -77,10 +75,9 @@ TEST_F(StepSequencerTest, StartSetsColoursAndGreetingAndDrawsNothing) {
 TEST_F(StepSequencerTest, FirstClickClearsHidesDealsAndDrawsInOrder) {
     sequencer->start();
     random->push(dealValues());
-    EXPECT_EQ(click(), (std::vector<std::string>{"setBackground 0,0,125", "clearSurface",
-                                                 "setResultVisible false", "setResultColour 0,255,255",
-                                                 "setResultText ", "drawTable", "setMessage",
-                                                 "setStepCaption FATTO"}));
+    EXPECT_EQ(click(), (std::vector<std::string>{"setBackground 0,0,125", "clearSurface", "setResultVisible false",
+                                                 "setResultColour 0,255,255", "setResultText ", "drawTable",
+                                                 "setMessage", "setStepCaption FATTO"}));
     EXPECT_EQ(display.message, step1);
     EXPECT_EQ(random->reseeds, 1);
     EXPECT_EQ(random->draws, 89u);
@@ -92,7 +89,7 @@ TEST_F(StepSequencerTest, FirstClickClearsHidesDealsAndDrawsInOrder) {
 
 struct TurnCase {
     const char* name;
-    float toss;  // the value drawn at step 4
+    float toss;                         // the value drawn at step 4
     std::vector<std::string> messages;  // message after each click from step 2 on
 };
 
@@ -117,9 +114,9 @@ TEST_P(StepSequencerTurn, PlaysToTheRevealAndStartsAgain) {
             EXPECT_EQ(display.caption, "FATTO");
             continue;
         }
-        EXPECT_EQ(calls, (std::vector<std::string>{"setResultText n", "clearSurface", "setMessage",
-                                                   "setResultVisible true", "setStepCaption RIPROVA",
-                                                   "setResultColour 0,255,255"}));
+        EXPECT_EQ(calls,
+                  (std::vector<std::string>{"setResultText n", "clearSurface", "setMessage", "setResultVisible true",
+                                            "setStepCaption RIPROVA", "setResultColour 0,255,255"}));
     }
     EXPECT_EQ(display.resultText, "n");
     EXPECT_EQ(sequencer->step(), 0);
@@ -147,13 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnCase{"zeroSkips", 0.0f, {step2, step3, step4, step6}},
                       TurnCase{"halfShows", 0.5f, {step2, step3, step4, step5, step6}},
                       // 2u + 1 rounds up to exactly 3 here: not 1, so step 5 still shows.
-                      TurnCase{"largestBelowOneShows", std::nextafter(1.0f, 0.0f),
-                               {step2, step3, step4, step5, step6}}),
+                      TurnCase{
+                          "largestBelowOneShows", std::nextafter(1.0f, 0.0f), {step2, step3, step4, step5, step6}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StepSequencerTexts, MessagesHaveTheirPiecesAndNoBreakAtTheEnds) {
-    const std::vector<std::pair<std::string, std::size_t>> messages = {
-        {step1, 2}, {step2, 5}, {step3, 3}, {step4, 3}, {step5, 2}, {step6, 2}};
+    const std::vector<std::pair<std::string, std::size_t>> messages = {{step1, 2}, {step2, 5}, {step3, 3},
+                                                                       {step4, 3}, {step5, 2}, {step6, 2}};
     for (const auto& [text, pieces] : messages) {
         std::size_t breaks = 0;
         for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++breaks;

@@ -21,7 +21,7 @@ constexpr std::uint32_t generatorValues = 1u << 24;  // every value ClockRandomS
 
 // Rounds a positive integer to 24 significant bits, ties to even: one float rounding.
 std::uint64_t roundTo24Bits(std::uint64_t n) {
-    const int width = std::bit_width(n);
+    const int width = static_cast<int>(std::bit_width(n));
     if (width <= 24) return n;
     const int drop = width - 24;
     std::uint64_t kept = n >> drop;
@@ -62,8 +62,7 @@ TEST(SymbolCode, MatchesExactArithmeticForEveryGeneratorValue) {
     for (std::uint32_t k = 0; k < generatorValues; ++k) {
         const int code = symbolCode(ClockRandomSource::toUniform(k << 8));
         if (code != referenceCode(k)) {
-            FAIL() << "u = " << k << " * 2^-24 gave code " << code << ", exact arithmetic gives "
-                   << referenceCode(k);
+            FAIL() << "u = " << k << " * 2^-24 gave code " << code << ", exact arithmetic gives " << referenceCode(k);
         }
     }
 }
@@ -117,16 +116,15 @@ TEST_P(SymbolCodeCases, GivesCodeAndSymbol) {
 
 // The last three are rounded the wrong way by a fused multiply-add (u * 40 + 1 in one
 // rounding) or by folding the two additions into x + 66.
-INSTANTIATE_TEST_SUITE_P(
-    Boundaries, SymbolCodeCases,
-    ::testing::Values(CodeCase{"zero", 0.0f, 66, 'b'},
-                      CodeCase{"largestBelowOne", std::nextafter(1.0f, 0.0f), 106, 'j'},
-                      CodeCase{"half", 0.5f, 86, 'v'},
-                      CodeCase{"punctuationFirst", 0.625f, 91, '['},
-                      CodeCase{"tieAt66Point5RoundsDownToEven", 0x1.999a6ap-7f, 66, 'b'},
-                      CodeCase{"tieAt67Point5RoundsUpToEven", 0x1.3332fep-5f, 68, 'd'},
-                      CodeCase{"foldedAdditionsWouldGive73", 0x1.7ffff2p-3f, 74, 'j'}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boundaries, SymbolCodeCases,
+                         ::testing::Values(CodeCase{"zero", 0.0f, 66, 'b'},
+                                           CodeCase{"largestBelowOne", std::nextafter(1.0f, 0.0f), 106, 'j'},
+                                           CodeCase{"half", 0.5f, 86, 'v'},
+                                           CodeCase{"punctuationFirst", 0.625f, 91, '['},
+                                           CodeCase{"tieAt66Point5RoundsDownToEven", 0x1.999a6ap-7f, 66, 'b'},
+                                           CodeCase{"tieAt67Point5RoundsUpToEven", 0x1.3332fep-5f, 68, 'd'},
+                                           CodeCase{"foldedAdditionsWouldGive73", 0x1.7ffff2p-3f, 74, 'j'}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClockRandomSource, UniformValuesStayInsideZeroToOne) {
     EXPECT_EQ(ClockRandomSource::toUniform(0), 0.0f);
@@ -160,9 +158,9 @@ TEST(DealTable, ReseedsThenDrawsSecretFirstAndOneValuePerOtherIndex) {
     EXPECT_EQ(random.reseeds, 1);
     EXPECT_EQ(random.reseedAtDraw, std::vector<std::size_t>{0});
     EXPECT_EQ(random.draws, 89u);
-    EXPECT_EQ(table.secretSymbol, "b");   // draw 0: code 66
-    EXPECT_EQ(table.entries[1], "c");     // draw 1: code 67
-    EXPECT_EQ(table.entries[10], "k");    // index 9 is skipped, so index 10 takes draw 9: code 75
+    EXPECT_EQ(table.secretSymbol, "b");  // draw 0: code 66
+    EXPECT_EQ(table.entries[1], "c");    // draw 1: code 67
+    EXPECT_EQ(table.entries[10], "k");   // index 9 is skipped, so index 10 takes draw 9: code 75
     std::size_t draw = 1;
     for (int i = 0; i < tableSize; ++i) {
         if (i % 9 == 0) {
@@ -176,7 +174,7 @@ TEST(DealTable, ReseedsThenDrawsSecretFirstAndOneValuePerOtherIndex) {
 
 TEST(DealTable, SecondDealReplacesSecretAndEveryEntry) {
     ScriptedRandom random(std::vector<float>(89, 0.0f));  // first deal: all "b"
-    random.push(std::vector<float>(89, 0.5f));              // second deal: all "v"
+    random.push(std::vector<float>(89, 0.5f));            // second deal: all "v"
     SymbolTable table;
     dealTable(table, random);
     for (const Symbol& s : table.entries) EXPECT_EQ(s, "b");  // a non-multiple may equal the secret
@@ -190,9 +188,8 @@ TEST(DealTable, EveryTwoDigitNumberMinusItsDigitSumShowsTheSecret) {
     const auto seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 generator(seed);
-    ScriptedRandom scripted({}, [&](std::size_t) {
-        return ClockRandomSource::toUniform(static_cast<std::uint32_t>(generator()));
-    });
+    ScriptedRandom scripted(
+        {}, [&](std::size_t) { return ClockRandomSource::toUniform(static_cast<std::uint32_t>(generator())); });
     ClockRandomSource clock;
     SymbolTable table;
     for (RandomSource* random : {static_cast<RandomSource*>(&scripted), static_cast<RandomSource*>(&clock)}) {

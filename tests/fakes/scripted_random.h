@@ -12,8 +12,8 @@ namespace zorbelio::fakes {
 class ScriptedRandom final : public RandomSource {
 public:
     // Values are handed out in order; past the end, `filler(index)` supplies them.
-    explicit ScriptedRandom(std::vector<float> values = {},
-                            std::function<float(std::size_t)> filler = [](std::size_t) { return 0.5f; })
+    explicit ScriptedRandom(
+        std::vector<float> values = {}, std::function<float(std::size_t)> filler = [](std::size_t) { return 0.5f; })
         : values_(std::move(values)), filler_(std::move(filler)) {}
 
     void reseed() override {

@@ -93,7 +93,8 @@ void FontBookTest::everySymbolIsItsOwnPictographFromAPinnedFont() {
         const QList<QGlyphRun> runs = layout.glyphRuns();
         QVERIFY2(!runs.isEmpty(), qPrintable(name));
         for (const QGlyphRun& run : runs) {
-            QVERIFY2(pinned.contains(run.rawFont().familyName()), qPrintable(name + " from " + run.rawFont().familyName()));
+            QVERIFY2(pinned.contains(run.rawFont().familyName()),
+                     qPrintable(name + " from " + run.rawFont().familyName()));
             QVERIFY2(run.rawFont().supportsCharacter(code), qPrintable(name));
         }
 

@@ -42,13 +42,13 @@ void FrmMainSoakTest::fiveThousandClicksKeepMemoryFlat() {
         if (i == warmUp) afterWarmUp = residentBytes();
     }
     const long growth = residentBytes() - afterWarmUp;
-    qInfo("resident memory: %.1f MiB after %d clicks, growth %+ld KiB over the next %d", afterWarmUp / 1048576.0,
-          warmUp, growth / 1024, clicks - warmUp);
+    qInfo("resident memory: %.1f MiB after %d clicks, growth %+ld KiB over the next %d",
+          static_cast<double>(afterWarmUp) / 1048576.0, warmUp, growth / 1024, clicks - warmUp);
     QVERIFY2(reveals >= clicks / 6, "turns did not reach their reveal");
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("AddressSanitizer holds freed memory in quarantine, so resident size says nothing here");
 #endif
-    QVERIFY2(growth <= 1024 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(growth / 1024)));
+    QVERIFY2(growth <= 1024L * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(growth / 1024)));
 }
 
 QTEST_MAIN(FrmMainSoakTest)

@@ -309,11 +309,13 @@ void FrmMainTest::screenReaderNamesAndRoles_data() {
     QTest::addColumn<QString>("message");
     QTest::addRow("greeting") << 0 << "PROVACI"
                               << "Io sono un computer speciale, perché sono capace di leggere il tuo pensiero...";
-    QTest::addRow("two pieces") << 1 << "FATTO" << "Pensa un numero di 2 cifre, da 10 a 99";
+    QTest::addRow("two pieces") << 1 << "FATTO"
+                                << "Pensa un numero di 2 cifre, da 10 a 99";
     QTest::addRow("five pieces") << 2 << "FATTO"
                                  << "Fai la somma delle due cifre del tuo numero. Esempio: se hai pensato 64, "
                                     "la somma delle due cifre è 6 + 4 = 10";
-    QTest::addRow("reveal") << 5 << "RIPROVA" << "Il simbolo che hai pensato è questo. Incredibile, vero? Riprova";
+    QTest::addRow("reveal") << 5 << "RIPROVA"
+                            << "Il simbolo che hai pensato è questo. Incredibile, vero? Riprova";
 }
 
 void FrmMainTest::screenReaderNamesAndRoles() {

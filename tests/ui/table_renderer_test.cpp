@@ -1,6 +1,7 @@
 // The table's grid against a recording surface: cell order, positions, texts, the end.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@ using namespace zorbelio;
 using zorbelio::fakes::RecordingSurface;
 
 namespace {
+
+constexpr std::ptrdiff_t callsPerCell = 8;  // font, colour, move, print; for the number, then the symbol
 
 SymbolTable lettered() {
     // Entry n is a recognisable symbol: the letters a-z in turn, secret 'z' on multiples of 9.
@@ -27,10 +30,10 @@ TEST(TableRenderer, DrawsEachCellAsNumberInWhiteThenSymbolInYellow) {
     TableRenderer().render(lettered(), surface);
     ASSERT_EQ(surface.calls.size(), 100u * 8);
     // Cell 43: row 7, column 1.
-    const std::vector<std::string> cell43(surface.calls.begin() + 43 * 8, surface.calls.begin() + 44 * 8);
+    const std::vector<std::string> cell43(surface.calls.begin() + 43 * callsPerCell,
+                                          surface.calls.begin() + 44 * callsPerCell);
     EXPECT_EQ(cell43, (std::vector<std::string>{"font Arial", "colour 255,255,255", "move 100,210", "print  43 ",
-                                                "font Wingdings", "colour 255,255,0", "move 150,210",
-                                                "print s"}));
+                                                "font Wingdings", "colour 255,255,0", "move 150,210", "print s"}));
 }
 
 TEST(TableRenderer, PlacesNumberNAtColumnNMod6RowNDiv6AndNothingPast99) {
@@ -38,7 +41,7 @@ TEST(TableRenderer, PlacesNumberNAtColumnNMod6RowNDiv6AndNothingPast99) {
     const SymbolTable table = lettered();
     TableRenderer().render(table, surface);
     for (int n = 0; n < tableSize; ++n) {
-        const auto at = surface.calls.begin() + n * 8;
+        const auto at = surface.calls.begin() + n * callsPerCell;
         const int x = 100 * (n % 6), y = 30 * (n / 6);
         EXPECT_EQ(at[2], "move " + std::to_string(x) + "," + std::to_string(y)) << n;
         EXPECT_EQ(at[3], "print  " + std::to_string(n) + " ") << n;
