@@ -259,7 +259,7 @@ void FrmMainTest::keyboardMovesAndActivates() {
 void FrmMainTest::exitEndsProgramAtEveryStep_data() {
     QTest::addColumn<int>("clicks");
     QTest::addColumn<QString>("how");
-    for (const char* how : {"ESCI", "close", "Alt+F4"}) {
+    for (const char* how : {"ESCI", "Space on ESCI", "Enter on ESCI", "close", "Alt+F4"}) {
         for (int clicks = 0; clicks <= 6; ++clicks) {
             QTest::addRow("%s after %d clicks", how, clicks) << clicks << QString::fromLatin1(how);
         }
@@ -274,6 +274,10 @@ void FrmMainTest::exitEndsProgramAtEveryStep() {
     QTimer::singleShot(0, window.get(), [&] {
         if (how == QLatin1String("ESCI")) {
             QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+        } else if (how == QLatin1String("Space on ESCI")) {
+            QTest::keyClick(control<QPushButton>("Command1"), Qt::Key_Space);
+        } else if (how == QLatin1String("Enter on ESCI")) {
+            QTest::keyClick(control<QPushButton>("Command1"), Qt::Key_Return);
         } else if (how == QLatin1String("close")) {
             window->close();
         } else {
