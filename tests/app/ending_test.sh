@@ -38,7 +38,7 @@ for stage in 0 1 2 3 4 5 6; do
         esac
         ends_within 1 "$way at stage $stage" $wanted
         quiet_run
-        echo "stage $stage, $way: ended in $(awk -v a="$asked" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.0f", (b - a) * 1000 }') ms"
+        echo "stage $stage, $way: ended in $(elapsed_ms) ms"
     done
 done
 
@@ -55,4 +55,4 @@ done
 wait "$app"
 rc=$?
 ((rc != 0)) || fail "exit status 0 after losing the X server"
-echo "X server gone: exit status $rc after $(awk -v a="$asked" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.0f", (b - a) * 1000 }') ms"
+echo "X server gone: exit status $rc after $(elapsed_ms) ms"

@@ -104,6 +104,7 @@ ends_within() {
     ((rc == wanted)) || fail "exit status $rc after $what, not $wanted"
 }
 elapsed_over() { awk -v a="$asked" -v now="$EPOCHREALTIME" -v s="$1" 'BEGIN { exit !(now - a > s) }'; }
+elapsed_ms() { awk -v a="$asked" -v now="$EPOCHREALTIME" 'BEGIN { printf "%.0f", (now - a) * 1000 }'; }
 
 # quiet_run: a normal run printed nothing.
 quiet_run() {
