@@ -7,9 +7,10 @@
 
 namespace zorbelio {
 
-// Implemented by frmMain. Called by TableRenderer::render(), on the event thread, while
-// the step sequencer's drawTable() runs. Coordinates are pixels from the top-left of the
-// window's client area; texts are UTF-8.
+// Implemented by TableCanvas, frmMain's retained surface. Called by TableRenderer::render(),
+// on the event thread, while the step sequencer's drawTable() runs. Coordinates are design
+// pixels from the top-left of the 800 x 600 design (the stage maps them to the window);
+// texts are UTF-8.
 class DrawingSurface {
 public:
     virtual ~DrawingSurface() = default;

@@ -3,7 +3,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,11 +11,13 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <xcb/xcb.h>
 
 #include "font_book.h"
+#include "table_canvas.h"
 
 using zorbelio::Colour;
 using zorbelio::FontBook;
@@ -24,8 +25,8 @@ using zorbelio::FontBook;
 namespace {
 
 // The design, in pixels at 96 dpi (15 twips per pixel); font sizes are points * 4/3.
+// All of it reaches the screen through the stage.
 constexpr const char* title = "ZORBELIO";
-constexpr QSize designSize{800, 600};
 constexpr QColor designBackground{0, 0, 128};
 constexpr QColor designResultColour{0, 0, 128};
 constexpr QColor messageColour{255, 255, 0};
@@ -41,7 +42,6 @@ constexpr int buttonPixels = 13;   // 9.75 pt
 constexpr int messagePixels = 21;  // 15.75 pt
 constexpr int resultPixels = 48;   // 36 pt
 constexpr int addressPixels = 13;  // 9.75 pt
-constexpr int drawingPixels = 27;  // 20.25 pt, bold
 
 constexpr const char* stepCaption = "PROVACI";
 constexpr const char* exitCaption = "ESCI";
@@ -58,20 +58,17 @@ void setForeground(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QFont& font, const QColor& colour) {
+QLabel* makeLabel(QWidget* parent, const char* name, const QColor& colour) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
     setForeground(label, colour);
     return label;  // labels never fill their background, so the surface shows through
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const QRect& rect) {
+QPushButton* makeButton(QWidget* parent, const char* name, const char* caption) {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
     button->setObjectName(QLatin1String(name));
-    button->setFont(FontBook::instance().font(QLatin1String(FontBook::verdana), buttonPixels, true));
-    button->setGeometry(rect);
     button->setAutoDefault(true);  // Enter activates the focused button, as Space does
     return button;
 }
@@ -97,42 +94,34 @@ QString spoken(const QString& message) { return message.simplified(); }
 
 }  // namespace
 
-frmMain::frmMain(std::unique_ptr<zorbelio::RandomSource> random, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), background(designBackground) {
+frmMain::frmMain(std::unique_ptr<zorbelio::RandomSource> random, Stage::Start start, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), stage_(start), background(designBackground) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QLatin1String(title));
     setWindowIcon(makeIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent fills every pixel it is given
-    resize(designSize);
+    resize(Stage::designSize);
 
-    const FontBook& fonts = FontBook::instance();
-    setFontName(zorbelio::TableRenderer::numberFace);  // the drawing font: "Arial", bold
-    textColour = Qt::white;
+    canvas = new TableCanvas(stage_, this);  // first, so the labels stand above it
 
     // Created in tab order: the step button, then the exit button; labels take no focus.
-    Command2 = makeButton(this, "Command2", stepCaption, stepButtonRect);
-    Command1 = makeButton(this, "Command1", exitCaption, exitButtonRect);
+    Command2 = makeButton(this, "Command2", stepCaption);
+    Command1 = makeButton(this, "Command1", exitCaption);
     setTabOrder(Command2, Command1);
 
-    Label1 =
-        makeLabel(this, "Label1", fonts.font(QLatin1String(FontBook::verdana), messagePixels, true), messageColour);
-    Label1->setGeometry(messageRect);
+    Label1 = makeLabel(this, "Label1", messageColour);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
     Label1->setText(QString::fromUtf8(designMessage));
     Label1->setAccessibleName(spoken(Label1->text()));
 
-    // The symbol font itself is loaded when the first symbol is shown, not at start-up.
-    lblResult =
-        makeLabel(this, "lblResult", fonts.font(QLatin1String(FontBook::wingdings), resultPixels), designResultColour);
-    lblResult->setGeometry(resultRect);
+    lblResult = makeLabel(this, "lblResult", designResultColour);
     lblResult->setAlignment(Qt::AlignCenter);
 
-    Label2 = makeLabel(this, "Label2", fonts.font(QLatin1String(FontBook::verdana), addressPixels, false, true),
-                       addressColour);
-    Label2->move(addressPos);
+    Label2 = makeLabel(this, "Label2", addressColour);
     Label2->setText(QLatin1String(address));
-    Label2->adjustSize();
+
+    placeControls();
 
     tmrAni = new QTimer(this);
     tmrAni->setObjectName(QStringLiteral("tmrAni"));
@@ -151,12 +140,53 @@ frmMain::frmMain(std::unique_ptr<zorbelio::RandomSource> random, QWidget* parent
 frmMain::~frmMain() = default;
 
 void frmMain::showCovering() {
-    // Without a window manager, full screen means this geometry, kept when the screen resizes.
-    setGeometry(screen()->geometry());
-    connect(screen(), &QScreen::geometryChanged, this, qOverload<const QRect&>(&QWidget::setGeometry));
+    followScreen(screen());
     winId();  // the native window exists now, still unmapped
+    connect(windowHandle(), &QWindow::screenChanged, this, &frmMain::followScreen);
     markSkipTaskbar();
     showFullScreen();
+}
+
+void frmMain::followScreen(QScreen* screen) {
+    // Without a window manager, full screen means this geometry, kept when the screen
+    // resizes or rotates; the resize then maps the design anew.
+    disconnect(screenResized);
+    if (!screen) return;
+    screenResized = connect(screen, &QScreen::geometryChanged, this, qOverload<const QRect&>(&QWidget::setGeometry));
+    setGeometry(screen->geometry());
+}
+
+void frmMain::placeControls() {
+    const FontBook& fonts = FontBook::instance();
+    const QString verdana = QLatin1String(FontBook::verdana);
+    const QFont buttonFont = fonts.font(verdana, stage_.pixels(buttonPixels), true);
+    Command2->setFont(buttonFont);
+    Command2->setGeometry(stage_.map(stepButtonRect));
+    Command1->setFont(buttonFont);
+    Command1->setGeometry(stage_.map(exitButtonRect));
+    Label1->setFont(fonts.font(verdana, stage_.pixels(messagePixels), true));
+    Label1->setGeometry(stage_.map(messageRect));
+    Label2->setFont(fonts.font(verdana, stage_.pixels(addressPixels), false, true));
+    Label2->move(stage_.map(addressPos));
+    Label2->adjustSize();
+    placeResult();
+    canvas->restage();
+}
+
+void frmMain::placeResult() {
+    if (!resultFitted) {
+        // The designed box until a text arrives. The symbol font itself is loaded when the
+        // first symbol is shown, not at start-up.
+        lblResult->setFont(FontBook::instance().font(QLatin1String(FontBook::wingdings), stage_.pixels(resultPixels)));
+        lblResult->setGeometry(stage_.map(resultRect));
+        return;
+    }
+    const FontBook::Glyph glyph =
+        FontBook::instance().symbol(QString::fromStdString(resultSymbol), stage_.pixels(resultPixels));
+    lblResult->setFont(glyph.font);
+    lblResult->setText(glyph.text);
+    lblResult->move(stage_.map(resultRect.topLeft()));
+    lblResult->adjustSize();  // keeps the top-left corner
 }
 
 void frmMain::markSkipTaskbar() {
@@ -193,15 +223,7 @@ void frmMain::setBackground(Colour colour) {
     update();
 }
 
-void frmMain::clearSurface() {
-    printed.clear();
-    if (drawn.isEmpty()) return;
-    QPainter p(&surface);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(drawn, Qt::transparent);
-    update(drawn);
-    drawn = QRect();
-}
+void frmMain::clearSurface() { canvas->clear(); }
 
 void frmMain::setResultVisible(bool visible) {
     lblResult->setVisible(visible);
@@ -216,22 +238,13 @@ void frmMain::setResultVisible(bool visible) {
 void frmMain::setResultColour(Colour colour) { setForeground(lblResult, toQColor(colour)); }
 
 void frmMain::setResultText(const std::string& text) {
-    const FontBook::Glyph glyph = FontBook::instance().symbol(QString::fromStdString(text), resultPixels);
-    lblResult->setFont(glyph.font);
-    lblResult->setText(glyph.text);
-    lblResult->setAccessibleName(glyph.text.isEmpty() ? QString() : QString::fromUtf8(resultSpoken));
-    lblResult->adjustSize();  // keeps the top-left corner
+    resultSymbol = text;
+    resultFitted = true;
+    placeResult();
+    lblResult->setAccessibleName(text.empty() ? QString() : QString::fromUtf8(resultSpoken));
 }
 
-void frmMain::drawTable(const zorbelio::SymbolTable& table) {
-    // One painter and one repaint for the 200 texts of a table.
-    ensureSurface();
-    tablePainter = std::make_unique<QPainter>(&surface);
-    renderer.render(table, *this);
-    tablePainter.reset();
-    update(tableArea);
-    tableArea = QRect();
-}
+void frmMain::drawTable(const zorbelio::SymbolTable& table) { renderer.render(table, *canvas); }
 
 void frmMain::setMessage(const std::string& text) {
     Label1->setText(QString::fromStdString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
@@ -240,98 +253,16 @@ void frmMain::setMessage(const std::string& text) {
 
 void frmMain::setStepCaption(const std::string& text) { Command2->setText(QString::fromStdString(text)); }
 
-// --- DrawingSurface ---
-
-void frmMain::setFontName(const std::string& name) {
-    symbolFace = name == FontBook::wingdings;
-    if (symbolFace || name == faceName) return;
-    faceName = name;
-    face.font = FontBook::instance().font(QString::fromStdString(name), drawingPixels, true);
-    face.height = 0;  // measured at the first print: loading the font file can wait till then
-}
-
-void frmMain::setTextColour(Colour colour) { textColour = toQColor(colour); }
-
-void frmMain::moveTo(int x, int y) { position = QPoint(x, y); }
-
-void frmMain::printText(const std::string& text) {
-    if (!symbolFace && face.height == 0) {
-        const QFontMetricsF metrics(face.font);
-        face.ascent = metrics.ascent();
-        face.height = metrics.height();
-    }
-    Printed item{QString::fromStdString(text), face.font, textColour, {}};
-    qreal ascent = face.ascent;
-    qreal height = face.height;
-    QRectF extent;  // what the text may touch, relative to its baseline
-    if (symbolFace) {
-        const FontBook::Glyph glyph = FontBook::instance().symbol(item.text, drawingPixels, true);
-        item.text = glyph.text;
-        item.font = glyph.font;
-        ascent = glyph.ascent;
-        height = glyph.height;
-        extent = glyph.extent;
-    } else {
-        extent = QRectF(0, -ascent, QFontMetricsF(item.font).horizontalAdvance(item.text), height);
-    }
-    item.baseline = QPointF(position.x(), position.y() + ascent);
-
-    // Bold glyphs may reach a little past their cell: mark a margin around it.
-    const QRect area = extent.translated(item.baseline).toAlignedRect().adjusted(-2, -2, 2, 2);
-    drawn |= area;
-    if (tablePainter) {
-        paintPrinted(*tablePainter, item);
-        tableArea |= area;
-    } else {
-        ensureSurface();
-        QPainter painter(&surface);
-        paintPrinted(painter, item);
-        update(area);
-    }
-    printed.append(std::move(item));
-
-    position = QPoint(0, position.y() + qCeil(height));
-}
-
-void frmMain::paintPrinted(QPainter& painter, const Printed& item) {
-    painter.setFont(item.font);
-    painter.setPen(item.colour);
-    painter.drawText(item.baseline, item.text);
-}
-
-void frmMain::ensureSurface() {
-    const qreal ratio = devicePixelRatioF();
-    QSize logical = size().expandedTo(designSize);
-    if (!surface.isNull()) {
-        logical = logical.expandedTo(surface.deviceIndependentSize().toSize());
-        if (surface.devicePixelRatio() == ratio && surface.deviceIndependentSize().toSize() == logical) return;
-    }
-    // New size or pixel ratio: draw everything again at full resolution, not scaled.
-    surface = QImage(logical * ratio, QImage::Format_ARGB32_Premultiplied);
-    surface.setDevicePixelRatio(ratio);
-    surface.fill(Qt::transparent);
-    QPainter painter(&surface);
-    for (const Printed& item : std::as_const(printed)) paintPrinted(painter, item);
-}
-
 // --- events ---
 
 void frmMain::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    const QRect area = event->rect();
-    p.fillRect(area, background);
-    if (drawn.intersects(area)) {
-        ensureSurface();  // the pixel ratio may have changed since it was drawn
-        const qreal ratio = surface.devicePixelRatio();
-        const QRect part = drawn & area;
-        p.drawImage(part, surface,
-                    QRectF(part.x() * ratio, part.y() * ratio, part.width() * ratio, part.height() * ratio));
-    }
+    p.fillRect(event->rect(), background);
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (!surface.isNull()) ensureSurface();  // before the first drawing there is nothing to keep
+    if (stage_.setWindowSize(size())) placeControls();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -343,6 +274,20 @@ void frmMain::keyPressEvent(QKeyEvent* event) {
     // Alt+F4 closes the window even where no window manager offers it.
     if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
         close();
+        return;
+    }
+    // Ctrl+Plus (or Ctrl+=, or the keypad's plus), Ctrl+Minus and Ctrl+0 zoom; Shift and
+    // the keypad do not matter, since on many layouts plus needs Shift.
+    if ((event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::ControlModifier) {
+        bool changed = false;
+        switch (event->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal: changed = stage_.zoomIn(); break;
+        case Qt::Key_Minus: changed = stage_.zoomOut(); break;
+        case Qt::Key_0: changed = stage_.resetZoom(); break;
+        default: QWidget::keyPressEvent(event); return;
+        }
+        if (changed) placeControls();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -2,26 +2,23 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
-#include <QImage>
-#include <QList>
-#include <QPointF>
-#include <QRect>
+#include <QMetaObject>
 #include <QWidget>
 #include <memory>
 #include <string>
 
 #include "display_port.h"
-#include "drawing_surface.h"
+#include "stage.h"
 #include "step_sequencer.h"
 #include "table_renderer.h"
 
 class QLabel;
-class QPainter;
 class QPushButton;
+class QScreen;
 class QTimer;
+class TableCanvas;
 
-class frmMain : public QWidget, public zorbelio::DisplayPort, public zorbelio::DrawingSurface {
+class frmMain : public QWidget, public zorbelio::DisplayPort {
     Q_OBJECT
 
 public:
@@ -30,12 +27,17 @@ public:
 
     // Builds the controls and starts the sequencer, before the window is first shown.
     // Tests pass a scripted random source; the program uses the clock-seeded one.
+    // `start` says whether the design starts at its own size or fitted to the screen.
     explicit frmMain(std::unique_ptr<zorbelio::RandomSource> random = std::make_unique<zorbelio::ClockRandomSource>(),
-                     QWidget* parent = nullptr);
+                     Stage::Start start = Stage::Start::design, QWidget* parent = nullptr);
     ~frmMain() override;
 
-    // Shows the window over the whole of its screen, panels included, out of the taskbar.
+    // Shows the window over the whole of its screen, panels included, out of the taskbar,
+    // and keeps it so when the screen changes size or the window moves to another screen.
     void showCovering();
+
+    // The design-to-window mapping in force.
+    const Stage& stage() const { return stage_; }
 
     // DisplayPort
     void setBackground(zorbelio::Colour colour) override;
@@ -47,12 +49,6 @@ public:
     void setMessage(const std::string& text) override;
     void setStepCaption(const std::string& text) override;
 
-    // DrawingSurface
-    void setFontName(const std::string& name) override;
-    void setTextColour(zorbelio::Colour colour) override;
-    void moveTo(int x, int y) override;
-    void printText(const std::string& text) override;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -60,26 +56,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // One printText() call, kept so the surface can be drawn again at a new size or ratio.
-    struct Printed {
-        QString text;
-        QFont font;
-        QColor colour;
-        QPointF baseline;
-    };
-
-    // The drawing font for a face other than the symbol face, with its measures.
-    struct Face {
-        QFont font;
-        qreal ascent = 0;
-        qreal height = 0;
-    };
-
     void quit();
     void markSkipTaskbar();
-    void ensureSurface();
-    void paintPrinted(QPainter& painter, const Printed& printed);
+    void followScreen(QScreen* screen);
+    // Puts every control at its mapped place, with its fonts at the mapped size.
+    void placeControls();
+    void placeResult();
 
+    Stage stage_;
+    TableCanvas* canvas = nullptr;  // beneath the controls
     QPushButton* Command2 = nullptr;
     QPushButton* Command1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -91,14 +76,7 @@ private:
     std::unique_ptr<zorbelio::StepSequencer> sequencer;
 
     QColor background;
-    QImage surface;                          // made at the first drawing; transparent where nothing is drawn
-    QList<Printed> printed;                  // everything drawn since the last clear
-    QRect drawn;                             // the area that holds drawing, in logical pixels
-    std::unique_ptr<QPainter> tablePainter;  // open on the surface while a table is drawn
-    QRect tableArea;                         // what that drawing touched, repainted at its end
-    bool symbolFace = false;                 // the current face is the symbol face
-    std::string faceName;                    // the current face otherwise, as the renderer named it
-    Face face;
-    QColor textColour;
-    QPoint position;
+    std::string resultSymbol;   // what lblResult shows, as the sequencer gave it
+    bool resultFitted = false;  // lblResult has been resized to fit a text
+    QMetaObject::Connection screenResized;
 };

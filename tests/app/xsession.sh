@@ -5,10 +5,39 @@ export LC_ALL=C  # a decimal point in $EPOCHREALTIME
 work=$(mktemp -d)
 pids=()
 
-# The design's regions and colours, in screen pixels (the window covers the screen at 0, 0).
-table="0 0 600 510" message="612 120 185 363" result="315 244 120 120" caption="650 524 113 24"
 yellow="255 255 0" white="255 255 255" cyan="0 255 255" blue="0 0 125"
-step_button="706 536" exit_button="706 577"
+
+# The mapping from the 800 x 600 design to the screen, as the program makes it: a scale
+# and an offset; the design's own pixels at the top-left until told otherwise.
+stage_scale=1 stage_x=0 stage_y=0
+# mapped X Y W H: a design rectangle in screen pixels (edges rounded, as the program does).
+mapped() {
+    awk -v s="$stage_scale" -v ox="$stage_x" -v oy="$stage_y" -v x="$1" -v y="$2" -v w="$3" -v h="$4" '
+        function r(v) { return int(v + 0.5) }
+        BEGIN { x0 = ox + r(x * s); y0 = oy + r(y * s); print x0, y0, ox + r((x + w) * s) - x0, oy + r((y + h) * s) - y0 }'
+}
+# centre_of X Y W H: the screen point at the middle of a design rectangle.
+centre_of() { mapped "$@" | awk '{ print int($1 + $3 / 2), int($2 + $4 / 2) }'; }
+# set_stage SCALE: that scale, centred on the $width x $height screen (1 alone: the design at 0, 0).
+set_stage() {
+    stage_scale=$1
+    if [[ $1 == 1 ]]; then
+        stage_x=0 stage_y=0
+    else
+        read -r stage_x stage_y < <(awk -v s="$1" -v w="${width:-1280}" -v h="${height:-800}" \
+            'BEGIN { print int((w - 800 * s) / 2 + 0.5), int((h - 600 * s) / 2 + 0.5) }')
+    fi
+    # The design's regions, in screen pixels.
+    table=$(mapped 0 0 600 510) message=$(mapped 612 120 185 363) caption=$(mapped 650 524 113 24)
+    result=$(mapped 315 244 120 120)
+    step_button=$(centre_of 645 520 123 32) exit_button=$(centre_of 645 561 123 32)
+}
+# fit_stage: the scale that shows the whole design on the screen, min(width / 800, height / 600).
+fit_stage() {
+    set_stage "$(awk -v w="${width:-1280}" -v h="${height:-800}" \
+        'BEGIN { s = w / 800; if (h / 600 < s) s = h / 600; print (s == 1) ? 1 : s }')"
+}
+set_stage 1
 
 fail() {
     echo "FAIL: $*" >&2
@@ -41,8 +70,8 @@ hash_differs() { [[ $(region_hash "${@:2}") != "$1" ]]; }
 table_shown() { more_than 5000 $table $yellow; }
 revealed() { none_of $table $yellow && none_of $table $white && more_than 100 $result $cyan; }
 
-# start_x [--no-wm]: an X server on a display nobody uses, with a window manager unless
-# told otherwise; sets DISPLAY and $xserver.
+# start_x [--no-wm]: a $width x $height X server on a display nobody uses, with a window
+# manager unless told otherwise; sets DISPLAY and $xserver.
 start_x() {
     local n
     if ! command -v Xvfb >/dev/null; then
@@ -58,19 +87,37 @@ start_x() {
     wait_for 10 xdpyinfo || fail "Xvfb did not start on $DISPLAY"
     [[ "${1:-}" == "--no-wm" ]] && return
     openbox >/dev/null 2>&1 &
-    pids+=($!)
+    wm=$!
+    pids+=("$wm")
     wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
 }
 
-# start_app [COMMAND...]: launches the program, through COMMAND if given (env, strace...),
-# and waits for its window and its first frame; sets $app and $window.
+# background_shows: a part of the design that only the background covers shows its colour
+# (between the table and the address, left of the buttons).
+background_shows() {
+    local area
+    area=$(mapped 200 530 400 45)
+    more_than "$(awk '{ print int($3 * $4 / 2) }' <<<"$area")" $area $blue
+}
+
+# stop_x: ends the X server that start_x started, and its window manager.
+stop_x() {
+    kill ${wm:-} "$xserver" 2>/dev/null
+    wait ${wm:-} "$xserver" 2>/dev/null
+    wm=
+}
+
+# start_app [COMMAND...]: launches the program with the options in $app_args, through
+# COMMAND if given (env, strace...), and waits for its window and its first frame; sets
+# $app and $window.
+app_args=()
 start_app() {
-    "$@" "$zorbelio" >"$work/out" 2>"$work/err" &
+    "$@" "$zorbelio" "${app_args[@]}" >"$work/out" 2>"$work/err" &
     app=$!
     pids+=("$app")
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZORBELIO$' | head -n 1)
     [[ -n "$window" ]] || fail "no ZORBELIO window appeared"
-    wait_for 10 more_than 9999 1100 700 100 100 $blue || fail "the first frame never showed the background"
+    wait_for 10 background_shows || fail "the first frame never showed the background"
 }
 
 # point_at X Y: moves the pointer there and waits for it; a --sync move to where the

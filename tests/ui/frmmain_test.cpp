@@ -11,6 +11,7 @@
 #include "font_book.h"
 #include "frmmain.h"
 #include "scripted_random.h"
+#include "stage.h"
 
 using zorbelio::FontBook;
 using zorbelio::fakes::ScriptedRandom;
@@ -26,6 +27,14 @@ const QPoint plainBackground(790, 10);
 
 QRect numberCell(int n) { return {100 * (n % 6), 30 * (n / 6), 50, 30}; }
 QRect symbolCell(int n) { return numberCell(n).translated(50, 0); }
+
+// A symbol's cell on the window through the stage, less a few rows at its top and bottom
+// edges, where the tails of the neighbouring rows' pictographs may reach.
+QRect mappedSymbol(const Stage& stage, int n) {
+    const QRect cell = stage.map(symbolCell(n));
+    const int edge = qCeil(4 * stage.scale());
+    return {cell.topLeft() + QPoint(0, edge), QSize(qFloor(50 * stage.scale()), qFloor(22 * stage.scale()) - edge)};
+}
 
 int count(const QImage& image, const QRect& area, const QColor& colour) {
     int found = 0;
@@ -58,6 +67,10 @@ private slots:
     void screenReaderNamesAndRoles_data();
     void screenReaderNamesAndRoles();
     void focusIsShownOnTheFocusedButton();
+    void smallWindowFitsTheWholeDesign_data();
+    void smallWindowFitsTheWholeDesign();
+    void zoomRedrawsAndKeepsTheTurn();
+    void unzoomedLargeWindowKeepsTheDesignsPixels();
     void windowIconIsTheApplicationIcon();
 
 private:
@@ -75,6 +88,9 @@ private:
         const QPixmap grabbed = window->grab();
         return grabbed.toImage().scaled(window->size()).convertToFormat(QImage::Format_RGB32);
     }
+
+    // Every control and all 100 cells at their mapped places, the secret in all 12 multiples of 9.
+    void checkMappedTable(const QImage& image);
 
     std::unique_ptr<frmMain> window;
     ScriptedRandom* random = nullptr;
@@ -375,6 +391,96 @@ void FrmMainTest::focusIsShownOnTheFocusedButton() {
     QVERIFY2(stepAfterClick.size() == stepUnfocused.size() && stepAfterClick != stepUnfocused,
              "no focus shown on the step button after a click");
     QVERIFY2(exitFocused != exitUnfocused, "no focus shown on the exit button");
+}
+
+void FrmMainTest::checkMappedTable(const QImage& image) {
+    const Stage& stage = window->stage();
+    const QRect screen = window->rect();
+    for (const char* name : {"Command2", "Command1", "Label1", "Label2", "lblResult"}) {
+        QVERIFY2(screen.contains(control<QWidget>(name)->geometry()), name);
+    }
+    QCOMPARE(control<QPushButton>("Command2")->geometry(), stage.map(QRect(645, 520, 123, 32)));
+    QCOMPARE(control<QPushButton>("Command1")->geometry(), stage.map(QRect(645, 561, 123, 32)));
+    QCOMPARE(control<QLabel>("Label1")->geometry(), stage.map(QRect(612, 120, 185, 363)));
+    QCOMPARE(control<QPushButton>("Command2")->font().pixelSize(), stage.pixels(13));
+    QCOMPARE(control<QLabel>("Label1")->font().pixelSize(), stage.pixels(21));
+    const QImage secret = image.copy(mappedSymbol(stage, 0));
+    QVERIFY(count(secret, secret.rect(), yellow) > 20);
+    for (int n = 0; n < 100; ++n) {
+        const QString cell = QString::number(n);
+        QVERIFY2(screen.contains(stage.map(numberCell(n))), qPrintable(cell));
+        QVERIFY2(count(image, stage.map(numberCell(n)), white) > 10, qPrintable(cell));
+        QVERIFY2(count(image, stage.map(symbolCell(n)), yellow) > 10, qPrintable(cell));
+        if (n % 9 == 0) QVERIFY2(image.copy(mappedSymbol(stage, n)) == secret, qPrintable(cell));
+    }
+    QVERIFY(image.copy(mappedSymbol(stage, 1)) != secret);
+}
+
+void FrmMainTest::smallWindowFitsTheWholeDesign_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("640x480") << QSize(640, 480) << 0.8;
+    QTest::newRow("800x480") << QSize(800, 480) << 0.8;
+    QTest::newRow("1024x576") << QSize(1024, 576) << 0.96;
+}
+
+void FrmMainTest::smallWindowFitsTheWholeDesign() {
+    QFETCH(QSize, size);
+    QFETCH(double, scale);
+    window->resize(size);
+    QCOMPARE(window->stage().scale(), scale);
+    random->push({0.75f});
+    click();
+    checkMappedTable(shot());
+    // The revealed symbol stands at its mapped place, in cyan.
+    click(5);
+    auto* result = control<QLabel>("lblResult");
+    QCOMPARE(result->pos(), window->stage().map(QPoint(315, 244)));
+    QVERIFY(window->rect().contains(result->geometry()));
+    QVERIFY(count(shot(), result->geometry(), cyan) > 50);
+}
+
+void FrmMainTest::zoomRedrawsAndKeepsTheTurn() {
+    window->resize(1600, 1200);  // room for a zoom of 2
+    random->push({0.75f});
+    click(2);
+    const QImage atDesign = shot();
+    const QString message = control<QLabel>("Label1")->text();
+    const auto key = [this](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        QTest::keyClick(control<QPushButton>("Command2"), k, modifiers);
+    };
+
+    key(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);  // Ctrl+Plus, as typed on most layouts
+    QCOMPARE(window->stage().scale(), 1.25);
+    key(Qt::Key_Equal);
+    QCOMPARE(window->stage().scale(), 1.5);
+    QCOMPARE(window->stage().offset(), QPoint(200, 150));  // centred
+    // The same turn, drawn again at the new size: same table, same step.
+    QCOMPARE(control<QLabel>("Label1")->text(), message);
+    QCOMPARE(control<QPushButton>("Command2")->text(), QStringLiteral("FATTO"));
+    const QImage zoomed = shot();
+    checkMappedTable(zoomed);
+    QCOMPARE(count(zoomed, QRect(0, 0, 200, 1200), white), 0);  // nothing left at the old place
+
+    key(Qt::Key_Minus);
+    QCOMPARE(window->stage().scale(), 1.25);
+    key(Qt::Key_0);
+    QCOMPARE(window->stage().scale(), 1.0);
+    QCOMPARE(shot(), atDesign);
+    click();
+    QVERIFY(control<QLabel>("Label1")->text().startsWith(QLatin1String("Togli")));
+}
+
+void FrmMainTest::unzoomedLargeWindowKeepsTheDesignsPixels() {
+    // Larger than the design and nothing asked: the design's own pixels, top-left.
+    click();
+    const QRect design(QPoint(0, 0), Stage::designSize);
+    const QImage atDesign = shot().copy(design);
+    window->resize(1600, 1000);
+    QCOMPARE(window->stage().scale(), 1.0);
+    const QImage larger = shot();
+    QCOMPARE(larger.copy(design), atDesign);
+    checkMappedTable(larger);
 }
 
 void FrmMainTest::windowIconIsTheApplicationIcon() {

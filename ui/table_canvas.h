@@ -1,0 +1,71 @@
+// The retained drawing surface beneath the controls: keeps what the table renderer
+// printed, in design pixels, and paints it through the stage at the window's scale.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "drawing_surface.h"
+
+class Stage;
+
+class TableCanvas : public QWidget, public zorbelio::DrawingSurface {
+    Q_OBJECT
+
+public:
+    // The drawing font: "Arial" 20.25 points, bold, that is 27 pixels at 96 dpi.
+    static constexpr int drawingPixels = 27;
+    // What the canvas covers, in design pixels: the grid of 6 columns of 100 and 17 rows
+    // of 30, and a margin for the glyphs that reach past their cells.
+    static constexpr QRect designArea{0, 0, 620, 530};
+
+    // The stage must outlive the canvas; frmMain owns both.
+    TableCanvas(const Stage& stage, QWidget* parent);
+
+    // Erases everything printed since the last clear.
+    void clear();
+    // Called by frmMain after the stage changed: takes the mapped area and repaints
+    // everything at the new size from what was printed.
+    void restage();
+    bool isEmpty() const { return printed_.isEmpty(); }
+
+    // DrawingSurface
+    void setFontName(const std::string& name) override;
+    void setTextColour(zorbelio::Colour colour) override;
+    void moveTo(int x, int y) override;
+    void printText(const std::string& text) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // One printText() call, as the renderer asked for it: kept so it can be painted at any scale.
+    struct Printed {
+        QString text;  // the number text, or the symbol character before its pictograph
+        QString face;  // the designed face; the symbol face for symbols
+        QColor colour;
+        QPoint position;  // top-left of the first character cell, design pixels
+    };
+    // What painting one text needs: the text as drawn, its font and its measures.
+    struct Face {
+        QString text;
+        QFont font;
+        double ascent = 0;
+        double height = 0;
+    };
+
+    Face faceFor(const Printed& item, int pixelSize) const;
+
+    const Stage& stage_;
+    QList<Printed> printed_;
+    mutable QHash<QString, QHash<int, Face>> faces_;  // the text faces, by name and pixel size
+    QString faceName_;
+    QColor textColour_ = Qt::white;
+    QPoint position_;
+};
