@@ -3,6 +3,7 @@
 // is mapped and painted), and its peak resident memory once settled. Programs are run
 // alternately, A B A B ..., after warm-up runs. Prints "name value" lines.
 //   startup_bench RUNS WARMUPS PROGRAM_A PROGRAM_B
+// A program may carry options after it, separated by blanks: "zorbelio --fit".
 #include <xcb/xcb.h>
 
 #include <csignal>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -66,10 +68,15 @@ Run runOnce(const Screen& screen, const char* program) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    char* argv[] = {const_cast<char*>(program), nullptr};
+    std::vector<std::string> words;
+    std::istringstream split(program);
+    for (std::string word; split >> word;) words.push_back(word);
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
     const auto start = Clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) {
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
         std::perror(program);
         std::exit(1);
     }

@@ -1,6 +1,7 @@
 // Drawing and response of the real window, in-process on the offscreen platform:
 // TableRenderer::render onto frmMain's surface (through drawTable), and click-to-frame at step 1 (clear,
 // deal, draw, repaint). Prints "name value" lines in milliseconds.
+//   ui_bench [SAMPLES [--fit]]   (--fit: the design scaled to fill the screen)
 #include <QApplication>
 #include <QPushButton>
 #include <QtTest>
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "frmmain.h"
@@ -31,8 +33,9 @@ double percentile(std::vector<double> values, double p) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const int samples = argc > 1 ? std::atoi(argv[1]) : 300;
+    const bool fit = argc > 2 && std::strcmp(argv[2], "--fit") == 0;
 
-    frmMain window;
+    frmMain window(std::make_unique<zorbelio::ClockRandomSource>(), fit ? Stage::Start::fit : Stage::Start::design);
     window.showCovering();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     auto* step = window.findChild<QPushButton*>(QStringLiteral("Command2"));
@@ -63,7 +66,8 @@ int main(int argc, char* argv[]) {
         renders.push_back(millisecondsSince(start));
     }
 
-    std::printf("click_median %.3f\nclick_p99 %.3f\nrender_median %.3f\nratio %.2f\n", percentile(clicks, 0.5),
-                percentile(clicks, 0.99), percentile(renders, 0.5), window.devicePixelRatioF());
+    std::printf("click_median %.3f\nclick_p99 %.3f\nrender_median %.3f\nratio %.2f\nscale %.2f\n",
+                percentile(clicks, 0.5), percentile(clicks, 0.99), percentile(renders, 0.5), window.devicePixelRatioF(),
+                window.stage().scale());
     return 0;
 }

@@ -55,8 +55,10 @@ appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml" >"$wor
 [[ -f /usr/share/icons/hicolor/scalable/apps/$app_id.svg ]] || fail "no scalable icon"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the icon"
 
-# Started as the desktop would start it: the entry's Exec line, which takes no arguments.
-zorbelio=$(sed -n 's/^Exec=//p' "$desktop")
+# Started as the desktop would start it: the entry's Exec line, which takes no arguments;
+# its one action fills the screen.
+zorbelio=$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$desktop")
+grep -qx "Exec=$zorbelio --fit" "$desktop" || fail "the desktop entry has no action starting '$zorbelio --fit'"
 [[ -x "$zorbelio" ]] || fail "the desktop entry's command '$zorbelio' is not an installed program"
 start_x
 start_app

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -71,6 +72,7 @@ private slots:
     void smallWindowFitsTheWholeDesign();
     void zoomRedrawsAndKeepsTheTurn();
     void unzoomedLargeWindowKeepsTheDesignsPixels();
+    void followsItsScreenAndKeepsTheTurn();
     void windowIconIsTheApplicationIcon();
 
 private:
@@ -481,6 +483,26 @@ void FrmMainTest::unzoomedLargeWindowKeepsTheDesignsPixels() {
     const QImage larger = shot();
     QCOMPARE(larger.copy(design), atDesign);
     checkMappedTable(larger);
+}
+
+void FrmMainTest::followsItsScreenAndKeepsTheTurn() {
+    // A resolution change or a rotated display, as the screen reports it.
+    QScreen* screen = window->screen();
+    const QRect original = screen->geometry();
+    click(2);
+    const QString message = control<QLabel>("Label1")->text();
+    emit screen->geometryChanged(QRect(0, 0, 640, 480));
+    QCOMPARE(window->size(), QSize(640, 480));
+    QCOMPARE(window->stage().scale(), 0.8);
+    checkMappedTable(shot());
+    emit screen->geometryChanged(QRect(0, 0, 480, 640));
+    QCOMPARE(window->stage().scale(), 0.6);
+    QCOMPARE(window->stage().offset(), QPoint(0, 140));
+    checkMappedTable(shot());
+    emit screen->geometryChanged(original);
+    QCOMPARE(window->geometry(), original);
+    QCOMPARE(control<QLabel>("Label1")->text(), message);
+    checkMappedTable(shot());
 }
 
 void FrmMainTest::windowIconIsTheApplicationIcon() {
