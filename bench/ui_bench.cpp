@@ -1,6 +1,6 @@
 // Drawing and response of the real window, in-process on the offscreen platform:
-// TableRenderer::render onto frmMain's surface (through drawTable), and click-to-frame at step 1 (clear,
-// deal, draw, repaint). Prints "name value" lines in milliseconds.
+// TableRenderer::render onto the window's canvas and its painting (through drawTable), and click-to-frame at step 1
+// (clear, deal, draw, repaint). Prints "name value" lines in milliseconds.
 //   ui_bench [SAMPLES [--fit]]   (--fit: the design scaled to fill the screen)
 #include <QApplication>
 #include <QPushButton>
@@ -57,12 +57,14 @@ int main(int argc, char* argv[]) {
     zorbelio::SymbolTable table;
     zorbelio::ClockRandomSource random;
     zorbelio::dealTable(table, random);
+    auto* canvas = window.findChild<QWidget*>(QStringLiteral("tableCanvas"));
     std::vector<double> renders;
     for (int i = 0; i < samples; ++i) {
         window.clearSurface();
         QCoreApplication::processEvents();
         const auto start = Clock::now();
         window.drawTable(table);
+        canvas->repaint();  // the printed texts painted at the window's scale
         renders.push_back(millisecondsSince(start));
     }
 

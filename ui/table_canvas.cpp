@@ -67,17 +67,44 @@ TableCanvas::Face TableCanvas::faceFor(const Printed& item, int pixelSize) const
     return face;
 }
 
+const TableCanvas::Sprite& TableCanvas::spriteFor(const Printed& item, int pixelSize, qreal ratio) {
+    if (pixelSize != spritePixels_ || ratio != spriteRatio_) {
+        sprites_.clear();  // a new zoom, window size or pixel ratio: render afresh, never scale
+        spritePixels_ = pixelSize;
+        spriteRatio_ = ratio;
+    }
+    const QString key = item.face + QChar(0x1F) + item.colour.name() + QChar(0x1F) + item.text;
+    auto found = sprites_.find(key);
+    if (found != sprites_.end()) return *found;
+
+    const Face face = faceFor(item, pixelSize);
+    const QFontMetricsF metrics(face.font);
+    // All that drawing may touch, from the cell's corner; bold glyphs reach a little past it.
+    const QRect box = metrics.boundingRect(face.text)
+                          .united(QRectF(0, -face.ascent, metrics.horizontalAdvance(face.text), face.height))
+                          .translated(0, face.ascent)
+                          .toAlignedRect()
+                          .adjusted(-2, -2, 2, 2);
+    Sprite sprite{QImage(box.size() * ratio, QImage::Format_ARGB32_Premultiplied), box.topLeft()};
+    sprite.image.setDevicePixelRatio(ratio);
+    sprite.image.fill(Qt::transparent);
+    QPainter painter(&sprite.image);
+    painter.setFont(face.font);
+    painter.setPen(item.colour);
+    painter.drawText(QPointF(-box.x(), -box.y() + face.ascent), face.text);
+    return *sprites_.insert(key, std::move(sprite));
+}
+
 void TableCanvas::paintEvent(QPaintEvent* /*event*/) {
     if (printed_.isEmpty()) return;
     QPainter painter(this);
     const int pixelSize = stage_.pixels(drawingPixels);
+    const qreal ratio = devicePixelRatioF();
     const QPoint origin = pos();
     for (const Printed& item : std::as_const(printed_)) {
-        const Face face = faceFor(item, pixelSize);
-        if (painter.font() != face.font) painter.setFont(face.font);
-        if (painter.pen().color() != item.colour) painter.setPen(item.colour);
         // The cell's corner on a whole pixel, so every cell of a symbol looks the same.
         const QPoint corner = stage_.map(item.position) - origin;
-        painter.drawText(QPointF(corner.x(), corner.y() + face.ascent), face.text);
+        const Sprite& sprite = spriteFor(item, pixelSize, ratio);
+        painter.drawImage(corner + sprite.offset, sprite.image);
     }
 }

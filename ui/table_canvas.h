@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -60,11 +61,23 @@ private:
         double height = 0;
     };
 
+    // One printed text rendered once at the current size and pixel ratio, then copied at
+    // every paint: Qt caches no glyph above 64 pixels, and drawing a fitted 4K table from
+    // outlines costs 20 ms a frame. A table has at most 100 numbers and 32 symbols.
+    struct Sprite {
+        QImage image;
+        QPoint offset;  // of the image's top-left from the cell's corner, logical pixels
+    };
+
     Face faceFor(const Printed& item, int pixelSize) const;
+    const Sprite& spriteFor(const Printed& item, int pixelSize, qreal ratio);
 
     const Stage& stage_;
     QList<Printed> printed_;
     mutable QHash<QString, QHash<int, Face>> faces_;  // the text faces, by name and pixel size
+    QHash<QString, Sprite> sprites_;                  // by face, colour and text, at one size and ratio
+    int spritePixels_ = 0;
+    qreal spriteRatio_ = 0;
     QString faceName_;
     QColor textColour_ = Qt::white;
     QPoint position_;
