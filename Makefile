@@ -1,42 +1,53 @@
-# The two set-up commands: `make run` and `make test`. Both install what is missing first.
-# CI (CI=true) builds with warnings as errors.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The two set-up commands: `make run` and `make test`. Each installs what its purpose needs
+# first (scripts/install-deps run or test). CI (CI=true) builds with warnings as errors.
 PRESET ?= $(if $(CI),ci,default)
 
-.PHONY: all deps build run test lint package bench clean
+.PHONY: all check-checkout run build test lint package bench clean
 
 all: build
 
-deps:
-	@scripts/install-deps
+check-checkout:
+	@scripts/check-checkout
 
-build: deps
+# The program alone, with the player's packages: no tests, no benchmarks.
+run: check-checkout
+	@scripts/install-deps run
+	@cmake --preset run >/dev/null
+	@cmake --build --preset run
+	@build/run/app/zorbelio
+
+# Everything, tests and benchmarks included, with the test packages.
+build: check-checkout
+	@scripts/install-deps test
 	@cmake --preset $(PRESET) >/dev/null
 	@cmake --build --preset $(PRESET)
 
-run: build
-	@build/$(PRESET)/app/zorbelio
-
-# The code checks, then every test twice: in the normal build, and with AddressSanitizer and UBSan.
+# The code checks, then every test twice: in the normal build, and with AddressSanitizer and
+# UBSan; each run ends with the skipped tests and their reasons.
 test: lint
-	@ctest --preset $(PRESET)
+	@scripts/run-tests $(PRESET)
+	@echo "make test: the same tests again with AddressSanitizer and UBSan..."
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
-	@ctest --preset asan
+	@scripts/run-tests asan
 
 # clang-format and clang-tidy over the project's own files; any finding fails.
 lint: build
 	@scripts/lint build/$(PRESET)
 
 # The Debian package, zorbelio_<version>_<arch>.deb, in build/package.
-package: deps
+package: check-checkout
+	@scripts/install-deps test
 	@cmake --preset package >/dev/null
 	@cmake --build --preset package
 	@cpack --preset package
 
-bench: deps
+bench: check-checkout
+	@scripts/install-deps bench
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench
 	@bench/run build/bench
 
-clean:
+clean: check-checkout
 	rm -rf build

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QList>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -58,14 +59,52 @@ bool isRuntimeDirNotice(const QString& message) {
     return message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
 }
 
-// While the toolkit starts, its messages are held back: if it finds no display it
+// The platform the toolkit starts on. Left to the user when they chose one; otherwise X11
+// wherever an X display is there (on a Wayland desktop that is XWayland, where the window
+// can be kept out of the taskbar), and Wayland where it is alone. Empty: no display at all.
+QByteArray choosePlatform() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return qgetenv("QT_QPA_PLATFORM").split(':').first();
+    QByteArray platform;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+        platform = "xcb";
+    } else if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        platform = "wayland";
+    } else {
+        return {};
+    }
+    qputenv("QT_QPA_PLATFORM", platform);
+    return platform;
+}
+
+QByteArray platform;
+
+// The one line for a platform that could not start: its plugin is not installed, or its
+// display does not answer.
+void reportPlatformFailure() {
+    const bool missing = std::any_of(heldMessages.cbegin(), heldMessages.cend(), [](const auto& held) {
+        return held.second.contains(QLatin1String("Could not find the Qt platform plugin"));
+    });
+    if (missing) {
+        const char* package = platform == "wayland" ? " (the package qt6-wayland provides it)"
+                              : platform == "xcb"   ? " (the package libqt6gui6 provides it)"
+                                                    : "";
+        std::fprintf(stderr, "zorbelio: Qt's platform plugin \"%s\" is not installed%s\n", platform.constData(),
+                     package);
+    } else if (platform == "xcb") {
+        std::fprintf(stderr, "zorbelio: the X display %s does not answer\n", qgetenv("DISPLAY").constData());
+    } else if (platform == "wayland") {
+        std::fprintf(stderr, "zorbelio: the Wayland display %s does not answer\n",
+                     qgetenv("WAYLAND_DISPLAY").constData());
+    } else {
+        std::fprintf(stderr, "zorbelio: Qt's platform \"%s\" could not start\n", platform.constData());
+    }
+}
+
+// While the toolkit starts, its messages are held back: if its platform cannot start it
 // aborts with advice that does not help, so that case gets one plain line instead.
 void filterMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (starting && type == QtFatalMsg) {
-        std::fputs(
-            "zorbelio: a graphical display is needed and none answers; "
-            "without one, run: xvfb-run make run\n",
-            stderr);
+        reportPlatformFailure();
         std::_Exit(EXIT_FAILURE);
     }
     if (isRuntimeDirNotice(message)) return;
@@ -86,6 +125,21 @@ int main(int argc, char* argv[]) {
     // address libdbus cannot open turns that into a quiet "no bus". A desktop session sets
     // the variable, and the screen-reader bridge uses its bus as usual.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    platform = choosePlatform();
+    if (platform.isEmpty()) {
+        std::fputs(
+            "zorbelio: no graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set "
+            "(to play without a screen: xvfb-run zorbelio)\n",
+            stderr);
+        return EXIT_FAILURE;
+    }
+    // libwayland would say so itself, in a line of its own, and then the toolkit would fail.
+    if (platform == "wayland" && !qgetenv("WAYLAND_DISPLAY").startsWith('/') &&
+        qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        std::fprintf(stderr, "zorbelio: the Wayland display %s does not answer (XDG_RUNTIME_DIR is not set)\n",
+                     qgetenv("WAYLAND_DISPLAY").constData());
+        return EXIT_FAILURE;
+    }
     toolkitHandler = qInstallMessageHandler(filterMessage);
     int toolkitArgc = 1;  // the options are ours, already read; the toolkit gets the name
     QApplication app(toolkitArgc, argv);

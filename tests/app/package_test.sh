@@ -32,19 +32,23 @@ deb=${debs[0]}
 [[ $(basename "$deb") == "zorbelio_$(dpkg-deb -f "$deb" Version)_$(dpkg --print-architecture).deb" ]] ||
     fail "unexpected package name $(basename "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-symbola fonts-lohit-deva fonts-liberation fonts-dejavu-core; do
+for needed in libqt6widgets6 libqt6svg6 qt6-wayland fonts-symbola fonts-lohit-deva fonts-liberation fonts-dejavu-core; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "the package does not depend on $needed: $depends"
 done
 lintian --fail-on error "$deb" >"$work/lintian" 2>&1 || { cat "$work/lintian" >&2; fail "lintian found errors"; }
 
+# Another program holding apt's lock (unattended upgrades, say) is waited for, up to five
+# minutes, with apt's line saying so.
 installed=0
 remove_package() {
-    ((installed)) && "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq zorbelio >/dev/null 2>&1
+    ((installed)) && "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq -o DPkg::Lock::Timeout=300 zorbelio >/dev/null 2>&1
     cleanup
 }
 trap remove_package EXIT
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$(realpath "$deb")" \
-    >"$work/apt" 2>&1 || { cat "$work/apt" >&2; fail "apt-get install failed"; }
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=300 \
+    --no-install-recommends "$(realpath "$deb")" 2>&1 | tee "$work/apt" |
+    awk '/Waiting for cache lock/ && !said { print "package: " $0; said = 1; fflush() }'
+((PIPESTATUS[0] == 0)) || { cat "$work/apt" >&2; fail "apt-get install failed"; }
 installed=1
 files=$(dpkg-query -L zorbelio | while read -r path; do [[ -f "$path" ]] && echo "$path"; done)
 
@@ -67,7 +71,7 @@ wmctrl -i -c "$window"
 ends_within 2 "the window manager's close request" 0
 quiet_run
 
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq zorbelio >"$work/apt" 2>&1 ||
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq -o DPkg::Lock::Timeout=300 zorbelio >"$work/apt" 2>&1 ||
     { cat "$work/apt" >&2; fail "apt-get purge failed"; }
 installed=0
 left=$(while read -r path; do [[ -e "$path" ]] && echo "$path"; done <<<"$files")

@@ -2,6 +2,8 @@
 //   xshot save FILE                     the whole screen
 //   xshot count X Y W H R G B           pixels of exactly that colour in the region
 //   xshot hash X Y W H                  a hash of the region, to notice a change
+// With --from PNG first, it reads that image instead of the screen (a Wayland
+// compositor's screenshot, say), and needs no display.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -10,10 +12,15 @@
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
     QTextStream out(stdout);
-    const QImage screen =
-        QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage screen;
+    if (args.size() > 2 && args[0] == QLatin1String("--from")) {
+        screen = QImage(args[1]).convertToFormat(QImage::Format_RGB32);
+        args = args.mid(2);
+    } else {
+        screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    }
     if (args.size() == 2 && args[0] == QLatin1String("save")) return screen.save(args[1]) ? 0 : 1;
 
     if (args.size() < 5) return 2;
