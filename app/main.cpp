@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ZORBELIO: creates the application and the window, shows it and runs the event loop.
 #include <QApplication>
 #include <QList>
@@ -129,7 +130,7 @@ int main(int argc, char* argv[]) {
     if (platform.isEmpty()) {
         std::fputs(
             "zorbelio: no graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set "
-            "(to play without a screen: xvfb-run zorbelio)\n",
+            "(to run it without a screen, for testing: xvfb-run zorbelio, from the package xvfb)\n",
             stderr);
         return EXIT_FAILURE;
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up baseline: a bare Qt program with a frameless full-screen window, two
 // buttons and two labels, nothing else. Same toolkit, same flags as zorbelio.
 #include <QApplication>

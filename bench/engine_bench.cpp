@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Engine micro-benchmarks: one symbol, one deal, one whole turn against a port that does nothing.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and memory of whole programs on a real X server, measured from outside:
 // time from spawning until the program's background colour shows on screen (its window
 // is mapped and painted), and its peak resident memory once settled. Programs are run
@@ -72,6 +73,7 @@ Run runOnce(const Screen& screen, const char* program) {
     std::istringstream split(program);
     for (std::string word; split >> word;) words.push_back(word);
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     const auto start = Clock::now();

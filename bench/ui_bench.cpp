@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing and response of the real window, in-process on the offscreen platform:
 // TableRenderer::render onto the window's canvas and its painting (through drawTable), and click-to-frame at step 1
 // (clear, deal, draw, repaint). Prints "name value" lines in milliseconds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display operations the step sequencer asks the window to carry out, and the colours they use.
 #pragma once
 

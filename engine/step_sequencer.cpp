@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the trick: what each click shows, the deal at the start, the coin toss, the reveal.
 #include "step_sequencer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Symbol drawing, table dealing and the clock-seeded random source.
 #include "symbol_table.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turn's secret symbol and table of 100 symbols, the random source they are dealt from.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's retained drawing surface, as the table renderer draws on it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Font choice: the designed faces where installed, fixed stand-ins where not, and the
 // pictographs for the symbol face pinned to fonts that really have them.
 #include "font_book.h"

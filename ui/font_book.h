@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chooses the installed font for each designed face, and the pictograph for each symbol.
 #pragma once
 

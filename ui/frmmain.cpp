@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's layout, its display and drawing operations, and its ways out.
 #include "frmmain.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one window: the trick's buttons and labels over the retained number table.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design-to-window mapping and the zoom steps.
 #include "stage.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Maps the 800 x 600 design onto the window: one scale factor and one offset that every
 // control, every font and every drawn text goes through.
 #pragma once

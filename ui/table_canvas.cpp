@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's retained surface: a list of printed texts, painted at the stage's scale.
 #include "table_canvas.h"
 
@@ -92,7 +93,7 @@ const TableCanvas::Sprite& TableCanvas::spriteFor(const Printed& item, int pixel
     painter.setFont(face.font);
     painter.setPen(item.colour);
     painter.drawText(QPointF(-box.x(), -box.y() + face.ascent), face.text);
-    return *sprites_.insert(key, std::move(sprite));
+    return *sprites_.insert(key, sprite);
 }
 
 void TableCanvas::paintEvent(QPaintEvent* /*event*/) {

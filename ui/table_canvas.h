@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The retained drawing surface beneath the controls: keeps what the table renderer
 // printed, in design pixels, and paints it through the stage at the window's scale.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lays out the 100 numbers and symbols row by row, 6 to a row.
 #include "table_renderer.h"
 

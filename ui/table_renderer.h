@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws a dealt table as the 6-column grid of white numbers and yellow symbols.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # 1,000 real pointer clicks on the step button as fast as the X server takes them, mixed
 # with Tab and Space: afterwards the program still runs, answers the next click, and shows
 # a consistent stage (the message, the caption and the table or the revealed symbol agree).

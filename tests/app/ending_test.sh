@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # At every stage of a turn, "ESCI" and the window manager's close request each end the
 # program within one second with status 0, and SIGTERM ends it within one second. When the
 # X server goes away under it, the program exits with a non-zero status.

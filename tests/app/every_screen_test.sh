@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The design on screens of every size, in real windows: fitted and centred where the screen
 # is smaller than the design, and fully playable there; filling a wide screen with --fit;
 # zoomed by the keys in the middle of a turn without losing it.

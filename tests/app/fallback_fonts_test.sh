@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # With none of the preferred fonts (fontconfig sees DejaVu alone), the program still opens,
 # plays a whole turn to the reveal and ends on "ESCI".
 # Usage: fallback_fonts_test.sh ZORBELIO XSHOT

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program carries the distribution's hardening, read from its ELF headers.
 # Usage: hardening_test.sh ZORBELIO
 set -uo pipefail

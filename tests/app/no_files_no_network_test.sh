@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program, traced with strace through a whole turn and out through "ESCI": it
 # writes or creates no file, opens no network socket and starts no other program.
 # Usage: no_files_no_network_test.sh ZORBELIO XSHOT

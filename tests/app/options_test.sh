@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line, read before any display is needed: --help prints the options and keys
 # and exits 0; an unknown option or a stray argument is one line naming it, and status 2.
 # Usage: options_test.sh ZORBELIO

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: built as `make package` builds it, clean under lintian, installed with
 # apt-get, its desktop entry and metadata valid, the installed program started by the desktop
 # entry's command until its window shows, then purged without a trace.

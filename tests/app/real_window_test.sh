@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real X server with a window manager: it covers the screen with no
 # frame and out of the taskbar, plays a whole turn under real pointer clicks, and ends at
 # once, with exit code 0, on the window manager's close request and on "ESCI".

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the real-window tests: an X server of their own, the program in it, and ways
 # to read the screen and wait for it. Source it after setting $zorbelio and $xshot.
 set -uo pipefail

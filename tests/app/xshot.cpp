@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the X screen for the real-window test: saves it as PNG, or reports on a region.
 //   xshot save FILE                     the whole screen
 //   xshot count X Y W H R G B           pixels of exactly that colour in the region

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole turns of the trick against a recording display and a scripted random source.
 #include <gtest/gtest.h>
 

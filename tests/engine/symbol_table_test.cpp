@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Symbol drawing, the random source and the deal: exact arithmetic, distribution, the trick's invariant.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A DisplayPort that records every call as one readable line, for checking order and content.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A DrawingSurface that records every call as one readable line.
 #pragma once
 

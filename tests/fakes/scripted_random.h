@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A RandomSource that hands out a scripted list of values and counts what was asked of it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Font choice: installed faces or their stand-ins, and 32 distinct pictographs from pinned fonts.
 #include <QFontDatabase>
 #include <QGlyphRun>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmMain under 5,000 clicks with the real clock-seeded source: every click is painted, and
 // resident memory stops growing once the first turns have warmed the caches.
 #include <QPushButton>

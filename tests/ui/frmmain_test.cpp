@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmMain on the offscreen platform with a scripted random source: layout, a whole turn on
 // the grabbed image, the retained surface, the keyboard, and the ways out.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design-to-window mapping: fit on small screens, the design's own pixels on large
 // ones, fill on request, the zoom steps, and what survives a change of screen.
 #include <QtTest>

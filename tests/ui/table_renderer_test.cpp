@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's grid against a recording surface: cell order, positions, texts, the end.
 #include <gtest/gtest.h>
 
