@@ -11,16 +11,50 @@ namespace zorbelio {
 
 namespace {
 
-// The Unicode pictographs that look like the Wingdings glyphs of '[' to '`'.
-constexpr char32_t punctuationPictographs[] = {
-    U'\u262F', U'\u0950', U'\u2638', U'\u2648', U'\u2649', U'\u264A',
+// Each symbol character's pictograph, the Unicode character that looks like its Wingdings
+// glyph, and the Italian name a screen reader says for it. '[' to '`' first, then 'a' to 'z'.
+struct Pictograph {
+    char32_t code;
+    const char* name;  // UTF-8
 };
-// ... and of 'a' to 'z'.
-constexpr char32_t letterPictographs[] = {
-    U'\u264B',     U'\u264C',     U'\u264D', U'\u264E',     U'\u264F', U'\u2650', U'\u2651',     U'\u2652', U'\u2653',
-    U'\U0001F670', U'\U0001F675', U'\u25CF', U'\U0001F53E', U'\u25A0', U'\u25A1', U'\U0001F790', U'\u2751', U'\u2752',
-    U'\u2B27',     U'\u29EB',     U'\u25C6', U'\u2756',     U'\u2B25', U'\u2327', U'\u2353',     U'\u2318',
+constexpr Pictograph punctuationPictographs[] = {
+    {U'\u262F', "yin e yang"}, {U'\u0950', "om"},   {U'\u2638', "ruota del dharma"},
+    {U'\u2648', "ariete"},     {U'\u2649', "toro"}, {U'\u264A', "gemelli"},
 };
+constexpr Pictograph letterPictographs[] = {
+    {U'\u264B', "cancro"},
+    {U'\u264C', "leone"},
+    {U'\u264D', "vergine"},
+    {U'\u264E', "bilancia"},
+    {U'\u264F', "scorpione"},
+    {U'\u2650', "sagittario"},
+    {U'\u2651', "capricorno"},
+    {U'\u2652', "acquario"},
+    {U'\u2653', "pesci"},
+    {U'\U0001F670', "et ornata"},
+    {U'\U0001F675', "e commerciale ornata"},
+    {U'\u25CF', "cerchio nero"},
+    {U'\U0001F53E', "cerchio bianco ombreggiato"},
+    {U'\u25A0', "quadrato nero"},
+    {U'\u25A1', "quadrato bianco"},
+    {U'\U0001F790', "quadrato bianco a bordo spesso"},
+    {U'\u2751', "quadrato bianco ombreggiato in basso"},
+    {U'\u2752', "quadrato bianco ombreggiato in alto"},
+    {U'\u2B27', "losanga nera media"},
+    {U'\u29EB', "losanga nera"},
+    {U'\u25C6', "rombo nero"},
+    {U'\u2756', "quattro rombi neri"},
+    {U'\u2B25', "rombo nero medio"},
+    {U'\u2327', "riquadro con la X"},
+    {U'\u2353', "riquadro con la punta in su"},
+    {U'\u2318', "segno di luogo d'interesse"},
+};
+
+const Pictograph* pictographOf(char character) {
+    if (character >= '[' && character <= '`') return &punctuationPictographs[character - '['];
+    if (character >= 'a' && character <= 'z') return &letterPictographs[character - 'a'];
+    return nullptr;
+}
 
 }  // namespace
 
@@ -53,9 +87,13 @@ QFont FontBook::font(const QString& designedFace, int pixelSize, bool bold, bool
 }
 
 char32_t FontBook::pictograph(char character) {
-    if (character >= '[' && character <= '`') return punctuationPictographs[character - '['];
-    if (character >= 'a' && character <= 'z') return letterPictographs[character - 'a'];
-    return 0;
+    const Pictograph* found = pictographOf(character);
+    return found ? found->code : 0;
+}
+
+QString FontBook::symbolName(const QString& character) {
+    const Pictograph* found = character.size() == 1 ? pictographOf(character.at(0).toLatin1()) : nullptr;
+    return found ? QString::fromUtf8(found->name) : QString();
 }
 
 FontBook::Glyph FontBook::symbol(const QString& character, int pixelSize, bool bold) const {

@@ -46,6 +46,9 @@ public:
 
     // The pictograph standing in for a Wingdings character, or 0 if it has none.
     static char32_t pictograph(char character);
+    // The Italian name of the pictograph drawn for a symbol character, as a screen reader
+    // says it ("scorpione", "quadrato nero"); empty for anything else.
+    static QString symbolName(const QString& character);
     // The families the pictographs are pinned to.
     static QStringList pinnedFamilies() { return {pictographFamily, devanagariFamily}; }
 

@@ -2,6 +2,7 @@
 // The window's layout, its display and drawing operations, and its ways out.
 #include "frmmain.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -17,7 +18,11 @@
 #include <cstdlib>
 #include <xcb/xcb.h>
 
+#include "accessible_table.h"
+#include "focus_button.h"
+#include "focus_frame.h"
 #include "font_book.h"
+#include "message_label.h"
 #include "table_canvas.h"
 
 using zorbelio::Colour;
@@ -48,7 +53,7 @@ constexpr const char* stepCaption = "PROVACI";
 constexpr const char* exitCaption = "ESCI";
 constexpr const char* designMessage = "Io sono un computer speciale, capace di leggere il tuo pensiero...";
 constexpr const char* address = "www.zorbelio.example";
-constexpr const char* resultSpoken = "simbolo rivelato";  // what a screen reader says of lblResult
+constexpr const char* resultSpoken = "simbolo rivelato";  // what a screen reader says of lblResult, then the symbol
 constexpr int animationInterval = 200;                    // milliseconds
 
 QColor toQColor(Colour c) { return {c.red, c.green, c.blue}; }
@@ -59,16 +64,17 @@ void setForeground(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QColor& colour) {
-    auto* label = new QLabel(parent);
+template <typename Label = QLabel>
+Label* makeLabel(QWidget* parent, const char* name, const QColor& colour) {
+    auto* label = new Label(parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     setForeground(label, colour);
     return label;  // labels never fill their background, so the surface shows through
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+FocusButton* makeButton(QWidget* parent, const char* name, const char* caption) {
+    auto* button = new FocusButton(QString::fromUtf8(caption), parent);
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(true);  // Enter activates the focused button, as Space does
     return button;
@@ -93,10 +99,30 @@ QIcon makeIcon() {
 // The message as a screen reader should say it: its line breaks are pauses, not characters.
 QString spoken(const QString& message) { return message.simplified(); }
 
+// The reveal as a screen reader should say it: with the symbol's name, which only the
+// picture shows. "... è questo." becomes "... è questo: scorpione."
+QString spokenReveal(const QString& message, const QString& symbolName) {
+    const qsizetype end = message.indexOf(QLatin1Char('\n'));
+    if (symbolName.isEmpty() || end < 1 || message.at(end - 1) != QLatin1Char('.')) return spoken(message);
+    return spoken(message.left(end - 1) + QLatin1String(": ") + symbolName + message.mid(end - 1));
+}
+
+// Screen readers get the message label as a notification and the table as a table; the
+// factories must be in place before the first accessible object is made.
+void installAccessibleFactories() {
+    static const bool installed = [] {
+        QAccessible::installFactory(MessageLabel::accessibleInterface);
+        QAccessible::installFactory(AccessibleTable::create);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 }  // namespace
 
 frmMain::frmMain(std::unique_ptr<zorbelio::RandomSource> random, Stage::Start start, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), stage_(start), background(designBackground) {
+    installAccessibleFactories();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QLatin1String(title));
     setWindowIcon(makeIcon());
@@ -109,12 +135,14 @@ frmMain::frmMain(std::unique_ptr<zorbelio::RandomSource> random, Stage::Start st
     Command2 = makeButton(this, "Command2", stepCaption);
     Command1 = makeButton(this, "Command1", exitCaption);
     setTabOrder(Command2, Command1);
+    setTabOrder(Command1, canvas);  // while a table is drawn: the canvas takes no focus otherwise
 
-    Label1 = makeLabel(this, "Label1", messageColour);
+    Label1 = makeLabel<MessageLabel>(this, "Label1", messageColour);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
     Label1->setText(QString::fromUtf8(designMessage));
     Label1->setAccessibleName(spoken(Label1->text()));
+    Label1->setBuddy(Command2);  // the message labels the step button: read with it, and by "where am I"
 
     lblResult = makeLabel(this, "lblResult", designResultColour);
     lblResult->setAlignment(Qt::AlignCenter);
@@ -161,9 +189,11 @@ void frmMain::placeControls() {
     const FontBook& fonts = FontBook::instance();
     const QString verdana = QLatin1String(FontBook::verdana);
     const QFont buttonFont = fonts.font(verdana, stage_.pixels(buttonPixels), true);
-    Command2->setFont(buttonFont);
+    for (FocusButton* button : {Command2, Command1}) {
+        button->setFont(buttonFont);
+        button->setFrameWidth(stage_.pixels(focusframe::designWidth));
+    }
     Command2->setGeometry(stage_.map(stepButtonRect));
-    Command1->setFont(buttonFont);
     Command1->setGeometry(stage_.map(exitButtonRect));
     Label1->setFont(fonts.font(verdana, stage_.pixels(messagePixels), true));
     Label1->setGeometry(stage_.map(messageRect));
@@ -242,14 +272,22 @@ void frmMain::setResultText(const std::string& text) {
     resultSymbol = text;
     resultFitted = true;
     placeResult();
-    lblResult->setAccessibleName(text.empty() ? QString() : QString::fromUtf8(resultSpoken));
+    const QString name = FontBook::symbolName(QString::fromStdString(text));
+    lblResult->setAccessibleName(text.empty() ? QString()
+                                              : QString::fromUtf8(resultSpoken) + QLatin1String(": ") + name);
 }
 
-void frmMain::drawTable(const zorbelio::SymbolTable& table) { renderer.render(table, *canvas); }
+void frmMain::drawTable(const zorbelio::SymbolTable& table) {
+    renderer.render(table, *canvas);
+    canvas->tableDrawn();
+}
 
 void frmMain::setMessage(const std::string& text) {
-    Label1->setText(QString::fromStdString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    Label1->setAccessibleName(spoken(Label1->text()));
+    const QString shown = QString::fromStdString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // The reveal comes after the result symbol is set: its name goes into what is said.
+    const bool reveal = text == zorbelio::texts::reveal;
+    Label1->setMessage(shown, reveal ? spokenReveal(shown, FontBook::symbolName(QString::fromStdString(resultSymbol)))
+                                     : spoken(shown));
 }
 
 void frmMain::setStepCaption(const std::string& text) { Command2->setText(QString::fromStdString(text)); }

@@ -13,8 +13,9 @@
 #include "step_sequencer.h"
 #include "table_renderer.h"
 
+class FocusButton;
+class MessageLabel;
 class QLabel;
-class QPushButton;
 class QScreen;
 class QTimer;
 class TableCanvas;
@@ -66,9 +67,9 @@ private:
 
     Stage stage_;
     TableCanvas* canvas = nullptr;  // beneath the controls
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QLabel* Label1 = nullptr;
+    FocusButton* Command2 = nullptr;
+    FocusButton* Command1 = nullptr;
+    MessageLabel* Label1 = nullptr;
     QLabel* lblResult = nullptr;
     QLabel* Label2 = nullptr;
     QTimer* tmrAni = nullptr;

@@ -2,15 +2,28 @@
 // The table's retained surface: a list of printed texts, painted at the stage's scale.
 #include "table_canvas.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
+#include "focus_frame.h"
 #include "font_book.h"
 #include "stage.h"
+#include "table_renderer.h"
 
 using zorbelio::FontBook;
+
+namespace {
+
+// The grid as the renderer draws it, in design pixels.
+constexpr int columns = zorbelio::TableRenderer::columns;
+constexpr int columnWidth = zorbelio::TableRenderer::columnWidth;
+constexpr int rowHeight = zorbelio::TableRenderer::rowHeight;
+
+}  // namespace
 
 TableCanvas::TableCanvas(const Stage& stage, QWidget* parent)
     : QWidget(parent), stage_(stage), faceName_(QLatin1String(FontBook::arial)) {
@@ -24,6 +37,103 @@ void TableCanvas::clear() {
     if (printed_.isEmpty()) return;
     printed_.clear();
     update();
+    if (cells_.isEmpty()) return;
+    if (hasFocus()) focusNextChild();  // the table goes: so does the focus it had
+    setFocusPolicy(Qt::NoFocus);
+    cells_.clear();
+    announceCells();
+}
+
+void TableCanvas::tableDrawn() {
+    // Read back from what was printed: each number, and the symbol printed beside it.
+    cells_.clear();
+    for (qsizetype i = 0; i < printed_.size(); ++i) {
+        const Printed& item = printed_.at(i);
+        if (item.face == QLatin1String(FontBook::wingdings)) continue;
+        bool isNumber = false;
+        const int number = item.text.trimmed().toInt(&isNumber);
+        if (!isNumber) continue;
+        Cell cell{number, QString::number(number), item.position.y() / rowHeight, item.position.x() / columnWidth};
+        if (i + 1 < printed_.size()) {
+            const Printed& next = printed_.at(i + 1);
+            if (next.face == QLatin1String(FontBook::wingdings) && next.position.y() == item.position.y()) {
+                cell.name += QLatin1Char(' ') + FontBook::symbolName(next.text);
+            }
+        }
+        cells_.append(cell);
+    }
+    current_ = 0;
+    setFocusPolicy(cells_.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
+    announceCells();
+}
+
+int TableCanvas::rowCount() const { return cells_.isEmpty() ? 0 : cells_.last().row + 1; }
+
+QRect TableCanvas::cellArea(int index) const {
+    const Cell& cell = cells_.at(index);
+    return stage_.map(QRect(columnWidth * cell.column, rowHeight * cell.row, columnWidth, rowHeight))
+        .translated(-pos());
+}
+
+QRect TableCanvas::screenRect(int index) const {
+    if (index < 0 || index >= cells_.size()) return {};
+    const QRect area = cellArea(index);
+    return {mapToGlobal(area.topLeft()), area.size()};
+}
+
+void TableCanvas::setCurrent(int index) {
+    index = qBound(0, index, int(cells_.size()) - 1);
+    if (index == current_) return;
+    update(cellArea(current_));
+    current_ = index;
+    update(cellArea(current_));
+    announceCurrent();
+}
+
+void TableCanvas::announceCurrent() {
+    // The table itself has the focus; screen readers hear which of its cells is current.
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(current_);
+    QAccessible::updateAccessibility(&focus);
+    emit currentCellAnnounced(current_);
+}
+
+void TableCanvas::announceCells() {
+    ++generation_;
+    QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&reset);
+    emit cellsChanged();
+}
+
+void TableCanvas::keyPressEvent(QKeyEvent* event) {
+    if (cells_.isEmpty() || event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const Cell& cell = cells_.at(current_);
+    switch (event->key()) {
+    case Qt::Key_Left: setCurrent(current_ - (cell.column > 0 ? 1 : 0)); break;
+    case Qt::Key_Right:
+        setCurrent(current_ + (cell.column < columns - 1 && current_ + 1 < cells_.size() ? 1 : 0));
+        break;
+    case Qt::Key_Up: setCurrent(cell.row > 0 ? current_ - columns : current_); break;
+    case Qt::Key_Down: setCurrent(current_ + columns < cells_.size() ? current_ + columns : current_); break;
+    case Qt::Key_Home: setCurrent(current_ - cell.column); break;
+    case Qt::Key_End: setCurrent(qMin(current_ - cell.column + columns, int(cells_.size())) - 1); break;
+    default: QWidget::keyPressEvent(event); break;
+    }
+}
+
+void TableCanvas::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (cells_.isEmpty()) return;
+    update(cellArea(current_));
+    announceCurrent();
+}
+
+void TableCanvas::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (!cells_.isEmpty()) update(cellArea(current_));
 }
 
 void TableCanvas::restage() {
@@ -107,5 +217,9 @@ void TableCanvas::paintEvent(QPaintEvent* /*event*/) {
         const QPoint corner = stage_.map(item.position) - origin;
         const Sprite& sprite = spriteFor(item, pixelSize, ratio);
         painter.drawImage(corner + sprite.offset, sprite.image);
+    }
+    if (hasFocus() && !cells_.isEmpty()) {
+        focusframe::draw(painter, cellArea(current_),
+                         qMax(focusframe::minimumWidth, stage_.pixels(focusframe::designWidth)));
     }
 }

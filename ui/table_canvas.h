@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The retained drawing surface beneath the controls: keeps what the table renderer
-// printed, in design pixels, and paints it through the stage at the window's scale.
+// printed, in design pixels, and paints it through the stage at the window's scale. It
+// also reads the drawn table back as cells, for the keyboard and for screen readers.
 #pragma once
 
 #include <QColor>
@@ -27,15 +28,36 @@ public:
     // of 30, and a margin for the glyphs that reach past their cells.
     static constexpr QRect designArea{0, 0, 620, 530};
 
+    // One number of the drawn table and the symbol beside it, as a reader reads them.
+    struct Cell {
+        int number = 0;
+        QString name;  // "54 scorpione"
+        int row = 0;
+        int column = 0;
+    };
+
     // The stage must outlive the canvas; frmMain owns both.
     TableCanvas(const Stage& stage, QWidget* parent);
 
-    // Erases everything printed since the last clear.
+    // Erases everything printed since the last clear; the table leaves the Tab order.
     void clear();
+    // Called by frmMain when a whole table has been drawn: its cells become readable, and
+    // the canvas joins the Tab order after the buttons, with the first cell current.
+    void tableDrawn();
     // Called by frmMain after the stage changed: takes the mapped area and repaints
     // everything at the new size from what was printed.
     void restage();
     bool isEmpty() const { return printed_.isEmpty(); }
+
+    // The cells of the table drawn, in reading order; none before a deal and after a clear.
+    const QList<Cell>& cells() const { return cells_; }
+    int rowCount() const;
+    // The cell the arrow keys move, or -1.
+    int currentCell() const { return cells_.isEmpty() ? -1 : current_; }
+    // A cell's place on the screen, in global logical pixels.
+    QRect screenRect(int index) const;
+    // Goes up by one whenever the cells change: what was read of them before is stale.
+    quint64 generation() const { return generation_; }
 
     // DrawingSurface
     void setFontName(const std::string& name) override;
@@ -43,8 +65,17 @@ public:
     void moveTo(int x, int y) override;
     void printText(const std::string& text) override;
 
+signals:
+    // Screen readers have been told of a new table, or of none.
+    void cellsChanged();
+    // Screen readers have been told that this cell is the current one (it has the focus).
+    void currentCellAnnounced(int index);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // One printText() call, as the renderer asked for it: kept so it can be painted at any scale.
@@ -71,6 +102,10 @@ private:
     };
 
     Face faceFor(const Printed& item, int pixelSize) const;
+    QRect cellArea(int index) const;  // window pixels, relative to the canvas
+    void setCurrent(int index);
+    void announceCurrent();
+    void announceCells();
     const Sprite& spriteFor(const Printed& item, int pixelSize, qreal ratio);
 
     const Stage& stage_;
@@ -82,4 +117,7 @@ private:
     QString faceName_;
     QColor textColour_ = Qt::white;
     QPoint position_;
+    QList<Cell> cells_;
+    int current_ = 0;
+    quint64 generation_ = 0;
 };

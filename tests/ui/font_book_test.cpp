@@ -45,6 +45,7 @@ private slots:
     void designedFacesBecomeInstalledFamilies();
     void everySymbolIsItsOwnPictographFromAPinnedFont_data();
     void everySymbolIsItsOwnPictographFromAPinnedFont();
+    void everySymbolHasItsOwnItalianName();
 };
 
 void FontBookTest::designedFacesBecomeInstalledFamilies_data() {
@@ -106,6 +107,20 @@ void FontBookTest::everySymbolIsItsOwnPictographFromAPinnedFont() {
         images.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
     }
     QCOMPARE(images.size(), 32);  // 32 distinct pictographs
+}
+
+void FontBookTest::everySymbolHasItsOwnItalianName() {
+    QSet<QString> names;
+    for (const QChar character : symbolCharacters) {
+        const QString name = FontBook::symbolName(QString(character));
+        QVERIFY2(!name.trimmed().isEmpty(), qPrintable(QString(character)));
+        names.insert(name);
+    }
+    QCOMPARE(names.size(), symbolCharacters.size());  // the 32 pictographs are distinct: so are their names
+    QCOMPARE(FontBook::symbolName(QStringLiteral("e")), QStringLiteral("scorpione"));
+    QCOMPARE(FontBook::symbolName(QStringLiteral("n")), QStringLiteral("quadrato nero"));
+    QVERIFY(FontBook::symbolName(QStringLiteral("A")).isEmpty());
+    QVERIFY(FontBook::symbolName(QString()).isEmpty());
 }
 
 QTEST_MAIN(FontBookTest)

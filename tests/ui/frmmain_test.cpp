@@ -8,12 +8,16 @@
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "font_book.h"
 #include "frmmain.h"
+#include "message_label.h"
 #include "scripted_random.h"
 #include "stage.h"
+#include "table_canvas.h"
 
 using zorbelio::FontBook;
 using zorbelio::fakes::ScriptedRandom;
@@ -32,6 +36,17 @@ QRect symbolCell(int n) { return numberCell(n).translated(50, 0); }
 
 // A symbol's cell on the window through the stage, less a few rows at its top and bottom
 // edges, where the tails of the neighbouring rows' pictographs may reach.
+// WCAG's contrast ratio of two colours.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return la > lb ? la / lb : lb / la;
+}
+
 QRect mappedSymbol(const Stage& stage, int n) {
     const QRect cell = stage.map(symbolCell(n));
     const int edge = qCeil(4 * stage.scale());
@@ -74,6 +89,10 @@ private slots:
     void zoomRedrawsAndKeepsTheTurn();
     void unzoomedLargeWindowKeepsTheDesignsPixels();
     void followsItsScreenAndKeepsTheTurn();
+    void everyMessageIsAnnouncedAfterItsClick();
+    void arrowKeysMoveTheCurrentCell();
+    void focusFrameContrastsWithFaceAndBackground_data();
+    void focusFrameContrastsWithFaceAndBackground();
     void windowIconIsTheApplicationIcon();
 
 private:
@@ -260,6 +279,12 @@ void FrmMainTest::keyboardMovesAndActivates() {
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     auto* step = control<QPushButton>("Command2");
     auto* exit = control<QPushButton>("Command1");
+    auto* table = control<QWidget>("tableCanvas");
+    const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+    QCOMPARE(QApplication::focusWidget(), step);
+    tab();  // no table yet: the two buttons only
+    QCOMPARE(QApplication::focusWidget(), exit);
+    tab();
     QCOMPARE(QApplication::focusWidget(), step);
 
     QTest::keyClick(step, Qt::Key_Return);
@@ -269,9 +294,20 @@ void FrmMainTest::keyboardMovesAndActivates() {
     QTest::keyClick(step, Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(control<QLabel>("Label1")->text().startsWith(QLatin1String("Togli")));
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    // With a table drawn, it joins the Tab order after the buttons.
+    tab();
     QCOMPARE(QApplication::focusWidget(), exit);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    tab();
+    QCOMPARE(QApplication::focusWidget(), table);
+    tab();
+    QCOMPARE(QApplication::focusWidget(), step);
+    random->push({0.25f});
+    QTest::keyClick(step, Qt::Key_Space);  // look up the symbol; the toss skips stage 5
+    QTest::keyClick(step, Qt::Key_Space);  // the reveal: the table goes, and leaves the order
+    QCOMPARE(step->text(), QStringLiteral("RIPROVA"));
+    tab();
+    QCOMPARE(QApplication::focusWidget(), exit);
+    tab();
     QCOMPARE(QApplication::focusWidget(), step);
 }
 
@@ -334,11 +370,11 @@ void FrmMainTest::screenReaderNamesAndRoles_data() {
                               << "Io sono un computer speciale, perché sono capace di leggere il tuo pensiero...";
     QTest::addRow("two pieces") << 1 << "FATTO"
                                 << "Pensa un numero di 2 cifre, da 10 a 99";
-    QTest::addRow("five pieces") << 2 << "FATTO"
-                                 << "Fai la somma delle due cifre del tuo numero. Esempio: se hai pensato 64, "
-                                    "la somma delle due cifre è 6 + 4 = 10";
+    QTest::addRow("step two, with the table") << 2 << "FATTO"
+                                              << "Fai la somma delle due cifre del tuo numero. Esempio: se hai "
+                                                 "pensato 64, la somma delle due cifre è 6 + 4 = 10";
     QTest::addRow("reveal") << 5 << "RIPROVA"
-                            << "Il simbolo che hai pensato è questo. Incredibile, vero? Riprova";
+                            << "Il simbolo che hai pensato è questo: quadrato nero. Incredibile, vero? Riprova";
 }
 
 void FrmMainTest::screenReaderNamesAndRoles() {
@@ -360,16 +396,51 @@ void FrmMainTest::screenReaderNamesAndRoles() {
     QCOMPARE(describe("Command1")->text(QAccessible::Name), QStringLiteral("ESCI"));
 
     QAccessibleInterface* label = describe("Label1");
-    QCOMPARE(label->role(), QAccessible::StaticText);
-    QCOMPARE(label->text(QAccessible::Name), message);  // no CR, no LF: the breaks read as spaces
+    QCOMPARE(label->role(), QAccessible::Notification);  // spoken whenever it is shown again
+    QCOMPARE(label->text(QAccessible::Name), message);   // no CR, no LF: the breaks read as spaces
+    // The message labels the step button: a screen reader reads it with the button.
+    const auto labelled = step->relations(QAccessible::Label);
+    QVERIFY(std::any_of(labelled.cbegin(), labelled.cend(),
+                        [label](const auto& relation) { return relation.first->object() == label->object(); }));
 
     QAccessibleInterface* result = describe("lblResult");
     QCOMPARE(result->role(), QAccessible::StaticText);
     if (clicks == 5) {
         QVERIFY(!result->state().invisible);
-        QCOMPARE(result->text(QAccessible::Name), QStringLiteral("simbolo rivelato"));
+        QCOMPARE(result->text(QAccessible::Name), QStringLiteral("simbolo rivelato: quadrato nero"));
     } else if (clicks > 0) {
         QVERIFY(result->state().invisible);
+    }
+
+    // The table: always there, never hidden; its cells only while a table is drawn.
+    QAccessibleInterface* table = describe("tableCanvas");
+    QCOMPARE(table->role(), QAccessible::Table);
+    QVERIFY(!table->state().invisible);
+    QAccessibleTableInterface* grid = table->tableInterface();
+    QVERIFY(grid);
+    if (clicks == 1 || clicks == 2) {
+        QCOMPARE(table->childCount(), 100);
+        QCOMPARE(grid->rowCount(), 17);
+        QCOMPARE(grid->columnCount(), 6);
+        QVERIFY(!table->rect().isEmpty());
+        const Stage& stage = window->stage();
+        for (int n = 0; n < 100; ++n) {
+            QAccessibleInterface* cell = grid->cellAt(n / 6, n % 6);
+            QVERIFY2(cell, qPrintable(QString::number(n)));
+            QCOMPARE(cell->role(), QAccessible::Cell);
+            // The secret "n" at every multiple of 9, "f" elsewhere, as the scripted deal has it.
+            QCOMPARE(cell->text(QAccessible::Name), QString::number(n) + (n % 9 == 0 ? QLatin1String(" quadrato nero")
+                                                                                     : QLatin1String(" sagittario")));
+            const QRect mapped = stage.map(QRect(100 * (n % 6), 30 * (n / 6), 100, 30));
+            QCOMPARE(cell->rect(), QRect(window->mapToGlobal(mapped.topLeft()), mapped.size()));
+            QCOMPARE(cell->tableCellInterface()->rowIndex(), n / 6);
+            QCOMPARE(table->indexOfChild(cell), n);
+        }
+        QVERIFY(!grid->cellAt(16, 4));  // past 99
+    } else {
+        QCOMPARE(table->childCount(), 0);
+        QCOMPARE(grid->rowCount(), 0);
+        QVERIFY(table->rect().isEmpty());
     }
     QCOMPARE(describe("Label2")->text(QAccessible::Name), QStringLiteral("www.zorbelio.example"));
 }
@@ -504,6 +575,127 @@ void FrmMainTest::followsItsScreenAndKeepsTheTurn() {
     QCOMPARE(window->geometry(), original);
     QCOMPARE(control<QLabel>("Label1")->text(), message);
     checkMappedTable(shot());
+}
+
+void FrmMainTest::everyMessageIsAnnouncedAfterItsClick() {
+    // What the screen-reader bridge is told is seen by the real-client test; here, when.
+    QSignalSpy messages(window->findChild<MessageLabel*>(QStringLiteral("Label1")), &MessageLabel::announced);
+    QSignalSpy tables(window->findChild<TableCanvas*>(QStringLiteral("tableCanvas")), &TableCanvas::cellsChanged);
+    random->push({0.75f});  // stage 5 shown: six messages in a turn
+    for (int click = 1; click <= 6; ++click) {
+        messages.clear();
+        tables.clear();
+        this->click();
+        QCOMPARE(messages.size(), 0);  // not yet: after the click's own events
+        QTRY_COMPARE(messages.size(), 1);
+        // The table's cells change with the deal and with the reveal, and then only.
+        QCOMPARE(tables.size(), click == 1 || click == 6 ? 1 : 0);
+    }
+}
+
+void FrmMainTest::arrowKeysMoveTheCurrentCell() {
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    click();
+    auto* table = window->findChild<TableCanvas*>(QStringLiteral("tableCanvas"));
+    const QImage unfocused = shot();
+    QSignalSpy announced(table, &TableCanvas::currentCellAnnounced);
+    table->setFocus(Qt::TabFocusReason);
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(table);
+    const auto currentCell = [&] {
+        QAccessibleInterface* cell = grid->focusChild();
+        return cell ? cell->text(QAccessible::Name) : QString();
+    };
+    QCOMPARE(currentCell(), QStringLiteral("0 quadrato nero"));
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(announced.last().at(0).toInt(), 0);
+    QVERIFY(grid->child(0)->state().focused);
+    // A frame around the current cell, in the focus colour; nothing else changes.
+    const QImage focused = shot();
+    const QRect firstCell(0, 0, 100, 30);
+    QVERIFY(count(focused, firstCell, QColor(232, 62, 0)) >= 2 * (2 * 100 + 2 * 26));
+    QCOMPARE(focused.copy(QRect(0, 40, 600, 470)), unfocused.copy(QRect(0, 40, 600, 470)));
+
+    struct Move {
+        Qt::Key key;
+        int cell;
+    };
+    for (const Move move : {Move{Qt::Key_Right, 1},
+                            {Qt::Key_Down, 7},
+                            {Qt::Key_End, 11},
+                            {Qt::Key_Right, 11},
+                            {Qt::Key_Home, 6},
+                            {Qt::Key_Left, 6},
+                            {Qt::Key_Up, 0},
+                            {Qt::Key_Up, 0}}) {
+        QTest::keyClick(table, move.key);
+        QCOMPARE(grid->focusChild(), grid->child(move.cell));
+        QCOMPARE(announced.last().at(0).toInt(), move.cell);
+    }
+    for (int row = 0; row < 17; ++row) QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(currentCell(), QStringLiteral("96 sagittario"));  // the last row holds 96 to 99
+    QTest::keyClick(table, Qt::Key_End);
+    QCOMPARE(currentCell(), QStringLiteral("99 quadrato nero"));
+    QTest::keyClick(table, Qt::Key_Up);
+    QCOMPARE(currentCell(), QStringLiteral("93 sagittario"));
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Right);
+    QCOMPARE(currentCell(), QStringLiteral("99 quadrato nero"));  // no cell past 99
+    // Window keys still reach the window from the table: Alt+F4 is tried elsewhere; the zoom here.
+    window->resize(1600, 1200);
+    QTest::keyClick(table, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(window->stage().scale(), 1.25);
+}
+
+void FrmMainTest::focusFrameContrastsWithFaceAndBackground_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("design size") << QSize(800, 600);
+    QTest::newRow("fitted to 640x480") << QSize(640, 480);
+    QTest::newRow("zoomed to 2") << QSize(1600, 1200);
+}
+
+void FrmMainTest::focusFrameContrastsWithFaceAndBackground() {
+    QFETCH(QSize, size);
+    window->resize(size);
+    if (size.width() > 800) {
+        QTest::keyClick(control<QPushButton>("Command2"), Qt::Key_0, Qt::ControlModifier);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(control<QPushButton>("Command2"), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(window->stage().scale(), 2.0);
+    }
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto* step = control<QPushButton>("Command2");
+    QCOMPARE(QApplication::focusWidget(), step);
+    const auto look = [step] {
+        return step->grab().toImage().scaled(step->size()).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage focused = look();
+    QTest::keyClick(step, Qt::Key_Tab);
+    const QImage unfocused = look();
+    // The frame: the outer 2 pixels all round are one colour on the focused button.
+    const QColor frame = focused.pixelColor(0, 0);
+    const int w = focused.width();
+    const int h = focused.height();
+    for (int i = 0; i < 2; ++i) {
+        for (int x = 0; x < w; ++x) {
+            QCOMPARE(focused.pixelColor(x, i), frame);
+            QCOMPARE(focused.pixelColor(x, h - 1 - i), frame);
+        }
+        for (int y = 0; y < h; ++y) {
+            QCOMPARE(focused.pixelColor(i, y), frame);
+            QCOMPARE(focused.pixelColor(w - 1 - i, y), frame);
+        }
+    }
+    // At least 3:1 against the face (the unfocused button, just inside its own edge) and
+    // against the background around the button.
+    const QColor face = unfocused.pixelColor(w / 2, 4);
+    const QColor background = shot().pixelColor(step->geometry().topLeft() - QPoint(3, 3));
+    QCOMPARE(background, backgroundBlue);
+    QVERIFY2(contrast(frame, face) >= 3, qPrintable(QStringLiteral("%1 on %2").arg(frame.name(), face.name())));
+    QVERIFY2(contrast(frame, background) >= 3, qPrintable(frame.name()));
+    // Unfocused, the edge is the button's own again.
+    QVERIFY(unfocused.pixelColor(0, h / 2) != frame);
 }
 
 void FrmMainTest::windowIconIsTheApplicationIcon() {

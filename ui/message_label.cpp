@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The message label's text, its spoken form, and its announcement as a notification.
+#include "message_label.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QTimer>
+
+MessageLabel::MessageLabel(QWidget* parent) : QLabel(parent) {}
+
+void MessageLabel::setMessage(const QString& shown, const QString& spoken) {
+    setText(shown);
+    setAccessibleName(spoken);
+    QTimer::singleShot(0, this, [this] {
+        QAccessibleEvent shownAgain(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shownAgain);
+        emit announced();
+    });
+}
+
+QAccessibleInterface* MessageLabel::accessibleInterface(const QString& className, QObject* object) {
+    if (className != QLatin1String(staticMetaObject.className()) || !object || !object->isWidgetType()) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+}
