@@ -52,10 +52,11 @@ stage_now() {
 }
 
 # The storm: 100 rounds of 5 clicks, Tab (to ESCI), 5 clicks (back on the step button),
-# Tab, Tab (round to the step button again) and Space. Focus never rests on ESCI at a Space.
+# Tab and Shift+Tab (to ESCI and back: forwards, the table comes next while it is drawn)
+# and Space. Focus never rests on ESCI at a Space.
 storm=()
 for ((round = 0; round < 100; round++)); do
-    storm+=(click --repeat 5 --delay 0 1 key --delay 0 Tab click --repeat 5 --delay 0 1 key --delay 0 Tab Tab space)
+    storm+=(click --repeat 5 --delay 0 1 key --delay 0 Tab click --repeat 5 --delay 0 1 key --delay 0 Tab shift+Tab space)
 done
 xdotool "${storm[@]}"
 
@@ -83,4 +84,4 @@ asked=$EPOCHREALTIME
 xdotool click 1
 ends_within 1 "a click on ESCI after the storm" 0
 quiet_run
-echo "click storm: 1000 clicks, 300 Tabs, 100 Spaces held; stage $stage afterwards, then $next; ESCI ended it"
+echo "click storm: 1000 clicks, 300 Tabs and Shift+Tabs, 100 Spaces held; stage $stage afterwards, then $next; ESCI ended it"

@@ -1,0 +1,148 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A screen reader's view of ZORBELIO, through AT-SPI with pyatspi: the window's controls and
+# roles, the greeting as the step button's label, a whole turn pressed through the Action
+# interface with every message announced as a notification, the table's 100 cells with
+# their names and places, and the revealed symbol named. Exits 77 without pyatspi.
+# Usage: screen_reader_client.py SCREEN_WIDTH SCREEN_HEIGHT
+import sys
+import time
+
+try:
+    import pyatspi
+    from gi.repository import GLib
+except ImportError as error:
+    print(f"SKIP: no pyatspi here ({error}); scripts/install-deps test installs python3-pyatspi")
+    sys.exit(77)
+
+width, height = int(sys.argv[1]), int(sys.argv[2])
+events = []
+
+
+def fail(message):
+    print(f"FAIL: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def record(event):
+    events.append((event.type, event.source_role, event.source_name if event.source else None, event.detail1))
+
+
+def pump(seconds, until=lambda: False):
+    deadline = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < deadline:
+        while context.iteration(False):
+            pass
+        if until():
+            return True
+        time.sleep(0.02)
+    return until()
+
+
+def fresh(accessible):
+    accessible.clearCache()
+    return accessible
+
+
+def find_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == "zorbelio":
+            return app
+    return None
+
+
+def descendants(node):
+    for child in fresh(node):
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def one(root, role, name=None):
+    found = [n for n in descendants(root) if n.getRole() == role and (name is None or n.name == name)]
+    if len(found) != 1:
+        fail(f"{len(found)} objects of role {pyatspi.Accessible.getRoleName(found[0]) if found else role} "
+             f"named {name!r}: {[n.name for n in found]}")
+    return found[0]
+
+
+pyatspi.Registry.registerEventListener(record, "object:state-changed:showing", "object:state-changed:focused")
+app = None
+pump(15, lambda: find_app() is not None)
+app = find_app()
+if app is None:
+    fail("no accessible application named zorbelio on the bus")
+frame = fresh(app)[0]
+if frame.name != "ZORBELIO":
+    fail(f"the window is named {frame.name!r}")
+
+step = one(frame, pyatspi.ROLE_PUSH_BUTTON, "PROVACI")
+one(frame, pyatspi.ROLE_PUSH_BUTTON, "ESCI")
+message = one(frame, pyatspi.ROLE_NOTIFICATION)
+table = one(frame, pyatspi.ROLE_TABLE)
+greeting = "Io sono un computer speciale, perché sono capace di leggere il tuo pensiero..."
+if fresh(message).name != greeting:
+    fail(f"the greeting reads {message.name!r}")
+labels = [r.getTarget(0).name for r in step.getRelationSet() if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+if labels != [greeting]:
+    fail(f"the step button is labelled by {labels}")
+state = fresh(table).getState()
+if table.childCount != 0 or not state.contains(pyatspi.STATE_VISIBLE) or not state.contains(pyatspi.STATE_SHOWING):
+    fail("before the first deal the table should be there, showing, and empty")
+
+expected = [
+    "Pensa un numero di 2 cifre, da 10 a 99",
+    "Fai la somma delle due cifre del tuo numero. Esempio: se hai pensato 64, la somma delle due cifre è 6 + 4 = 10",
+    "Togli dal tuo numero la somma delle due cifre. Esempio: 64 - 10 = 54",
+    "Cerca nella tabella il numero che risulta e concentrati sul SIMBOLO che vedi di fianco",
+]
+concentrate = "Concentrati più forte sul simbolo, non ricevo bene il tuo pensiero"
+press = step.queryAction()
+secret = None
+for click in range(1, 7):
+    events.clear()
+    press.doAction(0)
+    announced = lambda: any(e[0] == "object:state-changed:showing" and e[1] == pyatspi.ROLE_NOTIFICATION
+                            and e[3] == 1 for e in events)
+    if not pump(5, announced):
+        fail(f"click {click}: the message was not announced; events: {events}")
+    said = fresh(message).name
+    if click == 1:
+        cells = list(fresh(table))
+        if len(cells) != 100 or table.queryTable().nRows != 17 or table.queryTable().nColumns != 6:
+            fail(f"the table has {len(cells)} cells in {table.queryTable().nRows} rows")
+        names = [c.name for c in cells]
+        for n, name in enumerate(names):
+            number, _, symbol = name.partition(" ")
+            if number != str(n) or not symbol:
+                fail(f"cell {n} is named {name!r}")
+            extents = cells[n].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            if not (0 <= extents.x and extents.x + extents.width <= width and 0 <= extents.y
+                    and extents.y + extents.height <= height and extents.width > 0):
+                fail(f"cell {n} lies at {extents}, off the {width}x{height} screen")
+        secrets = {names[n].partition(" ")[2] for n in range(0, 100, 9)}
+        if len(secrets) != 1:
+            fail(f"the multiples of 9 name different symbols: {secrets}")
+        secret = secrets.pop()
+    if said == concentrate:
+        continue
+    if click <= 4:
+        if said != expected[click - 1]:
+            fail(f"click {click} says {said!r}")
+        continue
+    # The reveal.
+    if said != f"Il simbolo che hai pensato è questo: {secret}. Incredibile, vero? Riprova":
+        fail(f"the reveal says {said!r}, the secret being {secret!r}")
+    result = [n for n in descendants(frame) if n.name.startswith("simbolo rivelato")]
+    if [r.name for r in result] != [f"simbolo rivelato: {secret}"]:
+        fail(f"the revealed symbol reads {[r.name for r in result]}")
+    if fresh(table).childCount != 0:
+        fail("the table still has cells after the reveal")
+    if fresh(step).name != "RIPROVA":
+        fail(f"the step button reads {step.name!r} after the reveal")
+    print(f"screen reader: greeting labels PROVACI; {click} clicks announced; 100 cells; the reveal names {secret}")
+    sys.exit(0)
+fail("no reveal after 6 presses")

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# ZORBELIO through a real screen-reader client: a private session bus with the AT-SPI
+# registry, the program in an X server of its own, and screen_reader_client.py reading it
+# with pyatspi through a whole turn; then ESCI ends it as usual, with nothing printed.
+# Usage: screen_reader_test.sh ZORBELIO XSHOT
+zorbelio=$1 xshot=$2
+client=$(cd "$(dirname "$0")" && pwd)/screen_reader_client.py
+width=1280 height=800
+source "$(dirname "$0")/xsession.sh"
+for needed in dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd /usr/bin/python3; do
+    command -v "$needed" >/dev/null ||
+        { echo "SKIP: $needed is not installed (scripts/install-deps test installs it)"; exit 77; }
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+    { echo "SKIP: pyatspi is not installed (scripts/install-deps test installs python3-pyatspi)"; exit 77; }
+
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=3 3>"$work/bus.pid") ||
+    fail "no session bus"
+pids+=("$(cat "$work/bus.pid")")
+export DBUS_SESSION_BUS_ADDRESS=$bus
+# The bridge is on whenever a registry is there, as with a screen reader running.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+start_x --no-wm
+start_app
+/usr/bin/python3 "$client" "$width" "$height" || fail "the screen-reader client found a fault"
+point_at $exit_button
+asked=$EPOCHREALTIME
+xdotool click 1
+ends_within 2 "a click on ESCI" 0
+quiet_run
+# The accessibility bus goes with the session bus.
+kill "$(cat "$work/bus.pid")"
