@@ -22,7 +22,8 @@ constexpr const char* usage =
     "\n"
     "Keys: Ctrl+Plus and Ctrl+Minus zoom in and out, between the design's own size and\n"
     "the screen's; Ctrl+0 returns to the size the program started with. Tab moves between\n"
-    "the buttons, Space or Enter presses one; ESCI or Alt+F4 ends the program.\n";
+    "the buttons (and, while a table is drawn, to the table, where the arrow keys move\n"
+    "from cell to cell); Space or Enter presses a button; ESCI or Alt+F4 ends the program.\n";
 
 // What the command line asks for; exitStatus >= 0 means: end now with that status.
 struct Options {

@@ -69,7 +69,9 @@ more_than() { (($(count "${@:2}") > $1)); }        # N X Y W H R G B
 none_of() { (($(count "$@") == 0)); }              # X Y W H R G B
 hash_differs() { [[ $(region_hash "${@:2}") != "$1" ]]; }
 table_shown() { more_than 5000 $table $yellow; }
-revealed() { none_of $table $yellow && none_of $table $white && more_than 100 $result $cyan; }
+# The revealed symbol is cyan where nothing else is; some pictographs are thin, and fitted
+# to a small screen smaller still: a few pixels of it tell.
+revealed() { none_of $table $yellow && none_of $table $white && more_than 20 $result $cyan; }
 
 # start_x [--no-wm]: a $width x $height X server on a display nobody uses, with a window
 # manager unless told otherwise; sets DISPLAY and $xserver.
