@@ -40,7 +40,12 @@ check_table() {
             [[ $(region_hash $(symbol_area $n)) == "$secret" ]] || fail "the symbol at $n is not the one at 0"
         fi
     done
-    [[ $(region_hash $(symbol_area 1)) != "$secret" ]] || fail "every cell looks alike: no symbols drawn?"
+    # Any other number may carry the secret by chance, but not all 88 of them.
+    for n in $(seq 1 99); do
+        ((n % 9 == 0)) && continue
+        [[ $(region_hash $(symbol_area $n)) == "$secret" ]] || return 0
+    done
+    fail "every cell shows the same symbol: no table drawn?"
 }
 
 exit_by_esci() {
@@ -98,7 +103,8 @@ click_step
 table_before=$(region_hash $table) message_before=$(region_hash $message)
 xdotool key ctrl+plus
 set_stage 1.25
-wait_for 5 table_shown || fail "no table at the zoomed place after Ctrl+Plus"
+# Number 99 at its zoomed place, where the unzoomed table has only background.
+wait_for 5 more_than 10 $(mapped 300 480 50 30) $white || fail "no table at the zoomed place after Ctrl+Plus"
 check_table
 check_controls
 xdotool key ctrl+0
