@@ -119,8 +119,6 @@ FontBook::Glyph FontBook::symbol(const QString& character, int pixelSize, bool b
     const QFontMetricsF metrics(glyph.font);
     glyph.ascent = metrics.ascent();
     glyph.height = metrics.height();
-    glyph.extent = metrics.boundingRect(glyph.text)
-                       .united(QRectF(0, -glyph.ascent, metrics.horizontalAdvance(glyph.text), glyph.height));
     if (latin || character.isEmpty()) glyphs_.insert(key, glyph);
     return glyph;
 }

@@ -4,7 +4,6 @@
 
 #include <QFont>
 #include <QHash>
-#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -28,7 +27,6 @@ public:
         QFont font;
         qreal ascent = 0;  // from the top of the character cell to the baseline
         qreal height = 0;  // of a line
-        QRectF extent;     // all that drawing may touch, relative to the baseline
     };
 
     // Reads the installed families once; needs a QGuiApplication.

@@ -191,9 +191,14 @@ const TableCanvas::Sprite& TableCanvas::spriteFor(const Printed& item, int pixel
     const Face face = faceFor(item, pixelSize);
     const QFontMetricsF metrics(face.font);
     // All that drawing may touch, from the cell's corner; bold glyphs reach a little past it.
+    // A character no installed font has gets a sentinel for its bounds (100000, 100000):
+    // never more than a line's height around the text itself.
+    const QRectF advance(0, 0, metrics.horizontalAdvance(face.text), face.height);
+    const QRectF reach = advance.adjusted(-face.height, -face.height, face.height, face.height);
     const QRect box = metrics.boundingRect(face.text)
-                          .united(QRectF(0, -face.ascent, metrics.horizontalAdvance(face.text), face.height))
                           .translated(0, face.ascent)
+                          .intersected(reach)
+                          .united(advance)
                           .toAlignedRect()
                           .adjusted(-2, -2, 2, 2);
     Sprite sprite{QImage(box.size() * ratio, QImage::Format_ARGB32_Premultiplied), box.topLeft()};

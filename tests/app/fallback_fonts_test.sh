@@ -25,6 +25,10 @@ more_than 100 $message $yellow || fail "no greeting"
 click_step
 wait_for 5 table_shown || fail "no table after the first click"
 more_than 20 0 0 50 30 $white || fail "number 0 not drawn"
+# Every symbol drawn, even those no installed font has (they show the font's empty box).
+for n in $(seq 0 99); do
+    more_than 5 $((100 * (n % 6) + 50)) $((30 * (n / 6))) 50 30 $yellow || fail "no symbol drawn beside $n"
+done
 clicks=1
 until revealed; do
     click_step
