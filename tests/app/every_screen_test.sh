@@ -66,11 +66,7 @@ for size in 640x480 800x480 1024x576; do
     click_step
     wait_for 5 table_shown || fail "no table after the first click on $size"
     check_table
-    clicks=1
-    until revealed; do
-        click_step
-        ((++clicks <= 6)) || fail "no reveal after 6 clicks on $size"
-    done
+    play_to_reveal
     exit_by_esci
     stop_x
     echo "$size: fitted at scale $stage_scale, offset $stage_x,$stage_y; whole turn and ESCI"

@@ -29,11 +29,7 @@ more_than 20 0 0 50 30 $white || fail "number 0 not drawn"
 for n in $(seq 0 99); do
     more_than 5 $((100 * (n % 6) + 50)) $((30 * (n / 6))) 50 30 $yellow || fail "no symbol drawn beside $n"
 done
-clicks=1
-until revealed; do
-    click_step
-    ((++clicks <= 6)) || fail "no reveal after 6 clicks"
-done
+play_to_reveal
 point_at $exit_button
 asked=$EPOCHREALTIME
 xdotool click 1

@@ -140,6 +140,16 @@ click_step() {
     wait_for 5 hash_differs "$before" $message || fail "the message did not change after a click"
 }
 
+# play_to_reveal: after a turn's first click, clicks on until the reveal shows (a turn
+# takes 5 or 6 clicks); sets $clicks to the clicks of the turn.
+play_to_reveal() {
+    clicks=1
+    until revealed; do
+        click_step
+        ((++clicks <= 6)) || fail "no reveal after 6 clicks (${width:-1280}x${height:-800})"
+    done
+}
+
 # ends_within SECONDS WHAT STATUS: the program is gone within SECONDS of $asked (taken
 # from $EPOCHREALTIME just before the request), with exit status STATUS.
 ends_within() {
