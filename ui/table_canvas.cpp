@@ -53,7 +53,7 @@ void TableCanvas::tableDrawn() {
         bool isNumber = false;
         const int number = item.text.trimmed().toInt(&isNumber);
         if (!isNumber) continue;
-        Cell cell{number, QString::number(number), item.position.y() / rowHeight, item.position.x() / columnWidth};
+        Cell cell{QString::number(number), item.position.y() / rowHeight, item.position.x() / columnWidth};
         if (i + 1 < printed_.size()) {
             const Printed& next = printed_.at(i + 1);
             if (next.face == QLatin1String(FontBook::wingdings) && next.position.y() == item.position.y()) {

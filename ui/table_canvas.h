@@ -30,7 +30,6 @@ public:
 
     // One number of the drawn table and the symbol beside it, as a reader reads them.
     struct Cell {
-        int number = 0;
         QString name;  // "54 scorpione"
         int row = 0;
         int column = 0;
