@@ -3,10 +3,16 @@
 #include <QApplication>
 #include <QList>
 #include <QString>
+#include <langinfo.h>
+#include <strings.h>
+
 #include <algorithm>
+#include <array>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "frmmain.h"
@@ -51,6 +57,54 @@ Options parseOptions(int argc, char* argv[]) {
     return options;
 }
 
+bool utf8CharacterType() {
+    const char* codeset = nl_langinfo(CODESET);
+    return strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "utf8") == 0;
+}
+
+// The first of the locale's own language in UTF-8 ("it_IT.UTF-8" for "it_IT.ISO-8859-1")
+// and C.UTF-8 that this system has; empty if none.
+std::string utf8CharacterTypeFor(const char* current) {
+    std::string own = current ? current : "C";
+    own = own.substr(0, own.find_first_of(".@")) + ".UTF-8";
+    for (const std::string& candidate : {own, std::string("C.UTF-8"), std::string("C.utf8")}) {
+        if (std::setlocale(LC_CTYPE, candidate.c_str())) return candidate;
+    }
+    return {};
+}
+
+// Qt needs a UTF-8 character type. In the C or POSIX locale, or any other whose character
+// set is not UTF-8, it switches LC_CTYPE itself and prints four lines about it; this makes
+// the same choice first, quietly, through the environment that Qt reads the locale from.
+// Every other category keeps what the user set.
+void chooseUtf8CharacterType() {
+    const bool valid = std::setlocale(LC_ALL, "") != nullptr;
+    if (valid && utf8CharacterType()) return;
+    static constexpr std::array categories{"LC_COLLATE",   "LC_MONETARY",    "LC_NUMERIC",       "LC_TIME",
+                                           "LC_MESSAGES",  "LC_PAPER",       "LC_NAME",          "LC_ADDRESS",
+                                           "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"};
+    if (valid) {
+        const std::string ctype = utf8CharacterTypeFor(std::setlocale(LC_CTYPE, nullptr));
+        if (ctype.empty()) return;
+        // LC_ALL overrides LC_CTYPE: hand its value to every other category instead.
+        if (const char* all = std::getenv("LC_ALL"); all && *all) {
+            const std::string value = all;
+            for (const char* category : categories) setenv(category, value.c_str(), 1);
+            unsetenv("LC_ALL");
+        }
+        setenv("LC_CTYPE", ctype.c_str(), 1);
+    } else {
+        // A locale this system does not have: every category is C already; only the
+        // character type changes.
+        const std::string ctype = utf8CharacterTypeFor("C");
+        if (ctype.empty()) return;
+        for (const char* category : categories) unsetenv(category);
+        unsetenv("LANG");
+        setenv("LC_ALL", ctype.c_str(), 1);
+    }
+    std::setlocale(LC_ALL, "C");  // the toolkit sets it from the environment
+}
+
 QtMessageHandler toolkitHandler = nullptr;
 bool starting = true;
 QList<std::pair<QtMsgType, QString>> heldMessages;
@@ -83,7 +137,7 @@ QByteArray platform;
 // The one line for a platform that could not start: its plugin is not installed, or its
 // display does not answer.
 void reportPlatformFailure() {
-    const bool missing = std::any_of(heldMessages.cbegin(), heldMessages.cend(), [](const auto& held) {
+    const bool missing = std::ranges::any_of(heldMessages, [](const auto& held) {
         return held.second.contains(QLatin1String("Could not find the Qt platform plugin"));
     });
     if (missing) {
@@ -122,6 +176,7 @@ void filterMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 int main(int argc, char* argv[]) {
     const Options options = parseOptions(argc, argv);
     if (options.exitStatus >= 0) return options.exitStatus;
+    chooseUtf8CharacterType();
     // With no session bus, libdbus would start one (fork and exec dbus-launch) as soon as
     // the toolkit looks for the screen-reader bus. The program starts no other program: an
     // address libdbus cannot open turns that into a quiet "no bus". A desktop session sets

@@ -19,10 +19,10 @@ struct Colour {
 };
 
 namespace colours {
-inline constexpr Colour backgroundBlue{0, 0, 125};
-inline constexpr Colour cyan{0, 255, 255};
-inline constexpr Colour yellow{255, 255, 0};
-inline constexpr Colour white{255, 255, 255};
+inline constexpr Colour backgroundBlue{.red = 0, .green = 0, .blue = 125};
+inline constexpr Colour cyan{.red = 0, .green = 255, .blue = 255};
+inline constexpr Colour yellow{.red = 255, .green = 255, .blue = 0};
+inline constexpr Colour white{.red = 255, .green = 255, .blue = 255};
 }  // namespace colours
 
 // Implemented by the main window. Every operation is called by StepSequencer, on the

@@ -8,13 +8,14 @@
 #include <QRect>
 #include <QSize>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 class Stage {
 public:
     static constexpr QSize designSize{800, 600};
     // What the program starts with: the design at its own pixels, or fitted to the screen.
-    enum class Start { design, fit };
+    enum class Start : std::uint8_t { design, fit };
     // The zoom levels Ctrl+Plus and Ctrl+Minus step through; the fit factor is the last.
     static constexpr std::array<double, 10> zoomSteps{1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0};
 

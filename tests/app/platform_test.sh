@@ -59,6 +59,22 @@ asked=$EPOCHREALTIME
 xdotool click 1
 ends_within 2 "a click on ESCI" 0
 quiet_run
+
+# Any locale: in C, POSIX and one this system does not have, the program chooses a UTF-8
+# character type itself, quietly, and the greeting (its "é" too) looks as in a UTF-8 locale.
+# greeting_in ENV...: the greeting's pixels, the program run with no locale but the one given.
+greeting_in() {
+    start_app env -u LANG -u LANGUAGE -u LC_ALL -u LC_CTYPE -u LC_MESSAGES "$@"
+    region_hash $message
+    point_at $exit_button
+    xdotool click 1
+    wait "$app"
+    quiet_run
+}
+utf8=$(greeting_in LC_ALL=C.UTF-8)
+for locale in LC_ALL=C LC_ALL=POSIX LANG=C LC_CTYPE=POSIX "LC_ALL=xx_XX.ISO-8859-1" "LANG=it_IT.ISO-8859-1"; do
+    [[ $(greeting_in "$locale") == "$utf8" ]] || fail "with $locale the greeting does not look as in C.UTF-8"
+done
 stop_x
 
 # Wayland alone: a headless weston, no X display.
@@ -92,4 +108,4 @@ quiet_run
 asked=$EPOCHREALTIME
 kill -TERM "$app"
 ends_within 1 "SIGTERM" 143
-echo "platforms: three clear lines for no display, a silent one and a missing plugin; X11 beside Wayland; Wayland alone"
+echo "platforms: three clear lines for no display, a silent one and a missing plugin; X11 beside Wayland; quiet in any locale; Wayland alone"

@@ -2,7 +2,6 @@
 # Shared by the real-window tests: an X server of their own, the program in it, and ways
 # to read the screen and wait for it. Source it after setting $zorbelio and $xshot.
 set -uo pipefail
-export LC_ALL=C  # a decimal point in $EPOCHREALTIME
 work=$(mktemp -d)
 pids=()
 
@@ -73,26 +72,29 @@ table_shown() { more_than 5000 $table $yellow; }
 # to a small screen smaller still: a few pixels of it tell.
 revealed() { none_of $table $yellow && none_of $table $white && more_than 20 $result $cyan; }
 
-# start_x [--no-wm]: a $width x $height X server on a display nobody uses, with a window
-# manager unless told otherwise; sets DISPLAY and $xserver.
+# start_x [--no-wm]: a $width x $height X server on a display of its own choosing, with a
+# window manager unless told otherwise; sets DISPLAY and $xserver. -noreset keeps the server
+# as it is when a client (xdpyinfo, xdotool) disconnects, so no later client is dropped by a
+# reset; their output goes to the test's work folder, shown when the test fails.
 start_x() {
-    local n
     if ! command -v Xvfb >/dev/null; then
         echo "SKIP: Xvfb is not installed (scripts/install-deps installs it)"
         exit 77
     fi
-    for n in $(seq 90 199); do
-        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || { export DISPLAY=:$n; break; }
-    done
-    Xvfb "$DISPLAY" -screen 0 "${width:-1280}x${height:-800}x24" -nolisten tcp >/dev/null 2>&1 &
+    : >"$work/display"
+    Xvfb -displayfd 3 -noreset -screen 0 "${width:-1280}x${height:-800}x24" -nolisten tcp \
+        3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xserver=$!
     pids+=("$xserver")
-    wait_for 10 xdpyinfo || fail "Xvfb did not start on $DISPLAY"
+    # Xvfb writes its display number once it takes connections.
+    wait_for 10 grep -q '^[0-9]' "$work/display" || fail "Xvfb did not start: $(tail -n 5 "$work/xvfb.log")"
+    export DISPLAY=:$(head -n 1 "$work/display")
     [[ "${1:-}" == "--no-wm" ]] && return
-    openbox >/dev/null 2>&1 &
+    openbox >"$work/openbox.log" 2>&1 &
     wm=$!
     pids+=("$wm")
-    wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+    wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+        fail "openbox did not start: $(tail -n 5 "$work/openbox.log")"
 }
 
 # background_shows: a part of the design that only the background covers shows its colour
@@ -163,8 +165,11 @@ ends_within() {
     elapsed_over "$limit" && fail "took more than ${limit} s to end after $what"
     ((rc == wanted)) || fail "exit status $rc after $what, not $wanted"
 }
-elapsed_over() { awk -v a="$asked" -v now="$EPOCHREALTIME" -v s="$1" 'BEGIN { exit !(now - a > s) }'; }
-elapsed_ms() { awk -v a="$asked" -v now="$EPOCHREALTIME" 'BEGIN { printf "%.0f", (now - a) * 1000 }'; }
+# $EPOCHREALTIME's separator is the locale's (a comma in many): awk wants a point. The tests
+# leave the locale as they find it, since the program must be quiet in any.
+seconds() { echo "${1/[!0-9]/.}"; }
+elapsed_over() { awk -v a="$(seconds "$asked")" -v now="$(seconds "$EPOCHREALTIME")" -v s="$1" 'BEGIN { exit !(now - a > s) }'; }
+elapsed_ms() { awk -v a="$(seconds "$asked")" -v now="$(seconds "$EPOCHREALTIME")" 'BEGIN { printf "%.0f", (now - a) * 1000 }'; }
 
 # quiet_run: a normal run printed nothing.
 quiet_run() {
