@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "frmmain.h"
+#include "x11_hints.h"
 
 namespace {
 
@@ -202,6 +203,7 @@ int main(int argc, char* argv[]) {
     QApplication app(toolkitArgc, argv);
     starting = false;
     QGuiApplication::setDesktopFileName(QLatin1String(frmMain::applicationId));
+    x11::useDetectableAutoRepeat();  // a held key presses a button once
     for (const auto& [type, message] : std::as_const(heldMessages)) toolkitHandler(type, {}, message);
 
     frmMain window(std::make_unique<zorbelio::ClockRandomSource>(), options.start);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A push button that shows the keyboard focus with a clear frame, not the style's faint tint.
+// A push button that shows the keyboard focus with a clear frame, not the style's faint tint,
+// and that a held key presses once.
 #pragma once
 
 #include <QPushButton>
@@ -15,7 +16,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int frameWidth_;
+    int heldKey_ = 0;  // the pressing key that is down, pressed while this had the focus
 };

@@ -14,16 +14,15 @@
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
-#include <cstdlib>
-#include <xcb/xcb.h>
 
+#include "accessibility_watch.h"
 #include "accessible_table.h"
 #include "focus_button.h"
 #include "focus_frame.h"
 #include "font_book.h"
 #include "message_label.h"
 #include "table_canvas.h"
+#include "x11_hints.h"
 
 using zorbelio::Colour;
 using zorbelio::FontBook;
@@ -123,6 +122,7 @@ void installAccessibleFactories() {
 frmMain::frmMain(std::unique_ptr<zorbelio::RandomSource> random, Stage::Start start, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), stage_(start), background(designBackground) {
     installAccessibleFactories();
+    accessibility = new AccessibilityWatch(this);
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QLatin1String(title));
     setWindowIcon(makeIcon());
@@ -172,7 +172,12 @@ void frmMain::showCovering() {
     followScreen(screen());
     winId();  // the native window exists now, still unmapped
     connect(windowHandle(), &QWindow::screenChanged, this, &frmMain::followScreen);
-    markSkipTaskbar();
+    // Out of the taskbar and the pager, as designed; but window managers then leave it out
+    // of Alt+Tab too, and a player without a mouse could not come back to it. So while
+    // assistive technologies are on, it is an ordinary window that Alt+Tab lists.
+    x11::setSkipTaskbar(this, !QAccessible::isActive());
+    connect(accessibility, &AccessibilityWatch::activeChanged, this,
+            [this](bool active) { x11::setSkipTaskbar(this, !active); });
     showFullScreen();
 }
 
@@ -220,28 +225,6 @@ void frmMain::placeResult() {
     lblResult->adjustSize();  // keeps the top-left corner
 }
 
-void frmMain::markSkipTaskbar() {
-    // Qt has no request for this; on X11 the state goes on the window before it is
-    // mapped, and Qt keeps it when it adds its own full-screen state at show().
-    // Wayland and others have no such request: covering the screen is all there is.
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection) return;
-    const auto intern = [connection](const char* name) {
-        auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(reply);
-        return atom;
-    };
-    const xcb_atom_t state = intern("_NET_WM_STATE");
-    const xcb_atom_t skip[] = {intern("_NET_WM_STATE_SKIP_TASKBAR"), intern("_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(winId()), state, XCB_ATOM_ATOM, 32,
-                        2, skip);
-    xcb_flush(connection);
-}
-
 void frmMain::quit() { QCoreApplication::quit(); }
 
 // --- DisplayPort ---
@@ -258,12 +241,8 @@ void frmMain::clearSurface() { canvas->clear(); }
 
 void frmMain::setResultVisible(bool visible) {
     lblResult->setVisible(visible);
-    // The reveal starts the timer and the next turn stops it; it drives no animation.
-    if (visible) {
-        tmrAni->start();
-    } else {
-        tmrAni->stop();
-    }
+    // tmrAni stays off: no action is bound to its tick, and a program that waits for a click
+    // should not wake five times a second for nothing.
 }
 
 void frmMain::setResultColour(Colour colour) { setForeground(lblResult, toQColor(colour)); }

@@ -13,6 +13,7 @@
 #include "step_sequencer.h"
 #include "table_renderer.h"
 
+class AccessibilityWatch;
 class FocusButton;
 class MessageLabel;
 class QLabel;
@@ -59,7 +60,6 @@ protected:
 
 private:
     void quit();
-    void markSkipTaskbar();
     void followScreen(QScreen* screen);
     // Puts every control at its mapped place, with its fonts at the mapped size.
     void placeControls();
@@ -73,6 +73,7 @@ private:
     QLabel* lblResult = nullptr;
     QLabel* Label2 = nullptr;
     QTimer* tmrAni = nullptr;
+    AccessibilityWatch* accessibility = nullptr;
 
     zorbelio::TableRenderer renderer;
     std::unique_ptr<zorbelio::StepSequencer> sequencer;

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real X server with a window manager: it covers the screen with no
 # frame and out of the taskbar, plays a whole turn under real pointer clicks, and ends at
-# once, with exit code 0, on the window manager's close request and on "ESCI".
+# once, with exit code 0, on the window manager's close request and on "ESCI"; a held Enter
+# is one step.
 # Usage: real_window_test.sh ZORBELIO XSHOT SCREENSHOT_DIR
 zorbelio=$1 xshot=$2 shots=$3
 width=1280 height=800  # larger than the design, so the background shows around it
@@ -41,6 +42,7 @@ for n in 9 18 27 36 45 54 63 72 81 90 99; do
 done
 
 click_step  # step 2: add the digits
+step2=$(region_hash $message)
 "$xshot" save "$shots/mid-turn.png" 2>/dev/null
 click_step  # step 3
 click_step  # step 4: look up the symbol; a coin toss may skip step 5
@@ -69,4 +71,22 @@ asked=$EPOCHREALTIME
 xdotool click 1
 ends_within 2 "a click on ESCI" 0
 quiet_run
-echo "real window: whole turn, close request and ESCI all passed"
+
+# A held Enter presses the step button once: the X server repeats the key about 25 times a
+# second, and each repeat must not be a step.
+start_app
+click_step
+wait_for 5 table_shown || fail "no table after the first click"
+dealt=$(region_hash $table)
+xdotool keydown Return sleep 1 keyup Return
+message_is() { [[ $(region_hash $message) == "$1" ]]; }
+wait_for 5 message_is "$step2" || fail "a held Enter did not give exactly one step"
+[[ $(region_hash $table) == "$dealt" ]] || fail "a held Enter ran on into a new turn"
+sleep 0.5  # nothing more comes of it
+[[ $(region_hash $message) == "$step2" ]] || fail "a held Enter went on stepping after it was let go"
+point_at $exit_button
+asked=$EPOCHREALTIME
+xdotool click 1
+ends_within 2 "a click on ESCI" 0
+quiet_run
+echo "real window: whole turn, close request, ESCI and a held Enter all passed"

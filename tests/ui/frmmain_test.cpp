@@ -78,6 +78,8 @@ private slots:
     void messageLineBreaksAreSingleBreaks();
     void drawingSurvivesRepaintAndLargerScreen();
     void keyboardMovesAndActivates();
+    void heldKeyPressesOnce_data();
+    void heldKeyPressesOnce();
     void exitEndsProgramAtEveryStep_data();
     void exitEndsProgramAtEveryStep();
     void highDpiDrawsAtFullResolution();
@@ -238,7 +240,7 @@ void FrmMainTest::wholeTurnShowsTableThenRevealsSecret() {
     QCOMPARE(result->pos(), QPoint(315, 244));
     QCOMPARE(result->size(), result->sizeHint());
     QVERIFY(count(image, result->geometry(), cyan) > 100);
-    QVERIFY(control<QTimer>("tmrAni")->isActive());
+    QVERIFY(!control<QTimer>("tmrAni")->isActive());  // nothing to animate: nothing wakes
 
     // The next click starts a new turn: the symbol goes, a new table comes.
     random->push(std::vector<float>(89, 0.0f));
@@ -309,6 +311,56 @@ void FrmMainTest::keyboardMovesAndActivates() {
     QCOMPARE(QApplication::focusWidget(), exit);
     tab();
     QCOMPARE(QApplication::focusWidget(), step);
+}
+
+void FrmMainTest::heldKeyPressesOnce_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("pairs");       // repeats as marked release and press pairs, or presses alone
+    QTest::addColumn<QString>("message");  // how the message starts afterwards
+    const std::pair<const char*, Qt::Key> keys[] = {
+        {"Return", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
+    for (const auto& [name, key] : keys) {
+        for (const bool pairs : {true, false}) {
+            const char* repeats = pairs ? "repeated in pairs" : "repeated as presses";
+            QTest::addRow("%s %s on the step button", name, repeats)
+                << int(key) << "Command2" << pairs << "Fai la somma";
+            QTest::addRow("%s %s in the table", name, repeats)
+                << int(key) << "tableCanvas" << pairs << "Pensa un numero";
+        }
+    }
+}
+
+void FrmMainTest::heldKeyPressesOnce() {
+    QFETCH(int, key);
+    QFETCH(QString, target);
+    QFETCH(bool, pairs);
+    QFETCH(QString, message);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    click();  // stage 1: a table is drawn, and the focus can go to it
+    auto* widget = control<QWidget>(qPrintable(target));
+    widget->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), widget);
+    // As a held key arrives: one press, then repeats, then one release. Qt marks repeats
+    // that come as release and press pairs (X11's plain repeats, Wayland's); X11's
+    // detectable repeats are presses alone, unmarked.
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    const auto send = [&](QEvent::Type type, bool autoRepeat) {
+        QKeyEvent event(type, key, modifiers, text, autoRepeat);
+        QApplication::sendEvent(widget, &event);
+    };
+    QSignalSpy clicks(control<QPushButton>("Command2"), &QPushButton::clicked);
+    send(QEvent::KeyPress, false);
+    for (int i = 0; i < 30; ++i) {
+        if (pairs) send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, pairs);
+    }
+    send(QEvent::KeyRelease, false);
+    QCOMPARE(clicks.count(), target == QLatin1String("Command2") ? 1 : 0);
+    QVERIFY2(control<QLabel>("Label1")->text().startsWith(message), qPrintable(control<QLabel>("Label1")->text()));
+    QCOMPARE(control<QPushButton>("Command2")->text(), QStringLiteral("FATTO"));
 }
 
 void FrmMainTest::exitEndsProgramAtEveryStep_data() {
