@@ -5,6 +5,8 @@
 #include <QString>
 #include <langinfo.h>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -106,6 +108,27 @@ void chooseUtf8CharacterType() {
     std::setlocale(LC_ALL, "C");  // the toolkit sets it from the environment
 }
 
+// The session bus, on which screen readers find the program. A desktop session names it in
+// DBUS_SESSION_BUS_ADDRESS; many Wayland sessions have it only at $XDG_RUNTIME_DIR/bus,
+// which libdbus falls back to, as here, when it is a socket of the user's. Failing that,
+// libdbus would start a bus (fork and exec dbus-launch) as soon as the toolkit looks for
+// the screen-reader bus: the program starts no other program, and an address libdbus
+// cannot open turns that into a quiet "no bus".
+void chooseSessionBus() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty()) {
+        const QByteArray bus = runtime + "/bus";
+        struct stat status {};
+        if (stat(bus.constData(), &status) == 0 && S_ISSOCK(status.st_mode) && status.st_uid == getuid()) {
+            // Bytes outside D-Bus's plain set are escaped as %XX in an address.
+            qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + bus.toPercentEncoding("/\\*", "~"));
+            return;
+        }
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
 QtMessageHandler toolkitHandler = nullptr;
 bool starting = true;
 QList<std::pair<QtMsgType, QString>> heldMessages;
@@ -178,11 +201,7 @@ int main(int argc, char* argv[]) {
     const Options options = parseOptions(argc, argv);
     if (options.exitStatus >= 0) return options.exitStatus;
     chooseUtf8CharacterType();
-    // With no session bus, libdbus would start one (fork and exec dbus-launch) as soon as
-    // the toolkit looks for the screen-reader bus. The program starts no other program: an
-    // address libdbus cannot open turns that into a quiet "no bus". A desktop session sets
-    // the variable, and the screen-reader bridge uses its bus as usual.
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    chooseSessionBus();
     platform = choosePlatform();
     if (platform.isEmpty()) {
         std::fputs(

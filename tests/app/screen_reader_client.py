@@ -4,7 +4,8 @@
 # roles, the greeting as the step button's label, a whole turn pressed through the Action
 # interface with every message announced as a notification, the table's 100 cells with
 # their names and places, and the revealed symbol named. Exits 77 without pyatspi.
-# Usage: screen_reader_client.py SCREEN_WIDTH SCREEN_HEIGHT
+# With --find-only, it stops once it has found the program's window.
+# Usage: screen_reader_client.py SCREEN_WIDTH SCREEN_HEIGHT [--find-only]
 import sys
 import time
 
@@ -16,6 +17,7 @@ except ImportError as error:
     sys.exit(77)
 
 width, height = int(sys.argv[1]), int(sys.argv[2])
+find_only = sys.argv[3:] == ["--find-only"]
 events = []
 
 
@@ -78,6 +80,9 @@ if app is None:
 frame = fresh(app)[0]
 if frame.name != "ZORBELIO":
     fail(f"the window is named {frame.name!r}")
+if find_only:
+    print("screen reader: found the ZORBELIO window")
+    sys.exit(0)
 
 step = one(frame, pyatspi.ROLE_PUSH_BUTTON, "PROVACI")
 one(frame, pyatspi.ROLE_PUSH_BUTTON, "ESCI")

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # ZORBELIO through a real screen-reader client: a private session bus with the AT-SPI
 # registry, the program in an X server of its own, and screen_reader_client.py reading it
-# with pyatspi through a whole turn; then ESCI ends it as usual, with nothing printed.
+# with pyatspi through a whole turn; then ESCI ends it as usual, with nothing printed. Then
+# once more with the bus only at its standard place and DBUS_SESSION_BUS_ADDRESS unset.
 # Usage: screen_reader_test.sh ZORBELIO XSHOT
 zorbelio=$1 xshot=$2
 client=$(cd "$(dirname "$0")" && pwd)/screen_reader_client.py
@@ -33,4 +34,20 @@ xdotool click 1
 ends_within 2 "a click on ESCI" 0
 quiet_run
 # The accessibility bus goes with the session bus.
+kill "$(cat "$work/bus.pid")"
+
+# A session whose bus is only at its standard place, $XDG_RUNTIME_DIR/bus (many Wayland
+# sessions started without a display manager): with DBUS_SESSION_BUS_ADDRESS unset the
+# program finds it there, as libdbus does, and the client sees it.
+dbus-daemon --session --fork --nopidfile --address="unix:path=$XDG_RUNTIME_DIR/bus" --print-pid=3 3>"$work/bus.pid" ||
+    fail "no session bus at $XDG_RUNTIME_DIR/bus"
+pids+=("$(cat "$work/bus.pid")")
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+start_app env -u DBUS_SESSION_BUS_ADDRESS
+/usr/bin/python3 "$client" "$width" "$height" --find-only ||
+    fail "with DBUS_SESSION_BUS_ADDRESS unset, the client did not find the program on \$XDG_RUNTIME_DIR/bus"
+point_at $exit_button
+xdotool click 1
+wait "$app"
+quiet_run
 kill "$(cat "$work/bus.pid")"
