@@ -128,7 +128,14 @@ void TableCanvas::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     if (cells_.isEmpty()) return;
     update(cellArea(current_));
-    announceCurrent();
+    // Qt tells screen readers of the table's own focus after this handler returns; the
+    // current cell is told after that, so that it is the one left with the focus.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus() && !cells_.isEmpty()) announceCurrent();
+        },
+        Qt::QueuedConnection);
 }
 
 void TableCanvas::focusOutEvent(QFocusEvent* event) {

@@ -6,6 +6,7 @@
 # their names and places, and the revealed symbol named. Exits 77 without pyatspi.
 # With --find-only, it stops once it has found the program's window.
 # Usage: screen_reader_client.py SCREEN_WIDTH SCREEN_HEIGHT [--find-only]
+import subprocess
 import sys
 import time
 
@@ -132,6 +133,18 @@ for click in range(1, 7):
         if len(secrets) != 1:
             fail(f"the multiples of 9 name different symbols: {secrets}")
         secret = secrets.pop()
+        # Tab from the step button, past ESCI, into the table: its current cell gets the
+        # focus and keeps it (the table may be named first, never after the cell).
+        events.clear()
+        subprocess.run(["xdotool", "key", "--delay", "100", "Tab", "Tab"], check=True)
+        focused = lambda: [e for e in events if e[0] == "object:state-changed:focused"]
+        on_cell = lambda: any(e[1] == pyatspi.ROLE_TABLE_CELL and e[3] == 1 for e in focused())
+        if not pump(5, on_cell):
+            fail(f"Tab into the table focused no cell; events: {focused()}")
+        pump(1)
+        last = focused()[-1]
+        if last[1] != pyatspi.ROLE_TABLE_CELL or last[3] != 1 or not last[2].startswith("0 "):
+            fail(f"after Tab into the table the cell lost the focus; events: {focused()}")
     if said == concentrate:
         continue
     if click <= 4:

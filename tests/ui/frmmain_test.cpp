@@ -659,7 +659,7 @@ void FrmMainTest::arrowKeysMoveTheCurrentCell() {
         return cell ? cell->text(QAccessible::Name) : QString();
     };
     QCOMPARE(currentCell(), QStringLiteral("0 quadrato nero"));
-    QCOMPARE(announced.size(), 1);
+    QTRY_COMPARE(announced.size(), 1);
     QCOMPARE(announced.last().at(0).toInt(), 0);
     QVERIFY(grid->child(0)->state().focused);
     // A frame around the current cell, in the focus colour; nothing else changes.
