@@ -9,9 +9,16 @@
 #include <cstdlib>
 #include <xcb/xcb.h>
 // xkb.h is C: one of its fields is named explicit.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wkeyword-macro"
+#endif
 #define explicit explicit_
 #include <xcb/xkb.h>
 #undef explicit
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 namespace {
 
