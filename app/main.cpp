@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -40,19 +41,71 @@ struct Options {
     int exitStatus = -1;
 };
 
+// An argument as an error line shows it: at most 40 characters, and every byte that is not
+// printable UTF-8 (a control character, the start of an escape sequence, a broken sequence)
+// as \xNN, so that a file name cannot drive the terminal.
+std::string quoted(const char* argument) {
+    constexpr int shown = 40;
+    std::string out;
+    const auto* p = reinterpret_cast<const unsigned char*>(argument);
+    for (int characters = 0; *p; ++characters) {
+        if (characters == shown) {
+            out += "...";
+            break;
+        }
+        const unsigned char lead = *p;
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
+        bool printable = length > 0;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; printable && k < length; ++k) {
+            printable = (p[k] & 0xC0) == 0x80;  // stops at the terminating zero, too
+            code = (code << 6) | (p[k] & 0x3F);
+        }
+        static constexpr std::array<char32_t, 5> shortest{0, 0, 0x80, 0x800, 0x10000};
+        printable = printable && code >= shortest.at(length) && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF) &&
+                    code >= 0x20 && (code < 0x7F || code >= 0xA0);
+        if (!printable) {
+            std::array<char, 5> escaped{};
+            std::snprintf(escaped.data(), escaped.size(), "\\x%02X", lead);
+            out += escaped.data();
+            ++p;
+            continue;
+        }
+        if (lead == '\\' || lead == '\'') out += '\\';
+        out.append(reinterpret_cast<const char*>(p), std::size_t(length));
+        p += length;
+    }
+    return out;
+}
+
 // Read before the toolkit starts, so that --help and a mistyped option need no display.
+// The program takes no arguments; "--" ends the options, as everywhere.
 Options parseOptions(int argc, char* argv[]) {
     Options options;
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--fit") == 0) {
+        const char* argument = argv[i];
+        const bool option = !optionsEnded && argument[0] == '-';
+        if (option && std::strcmp(argument, "--") == 0) {
+            optionsEnded = true;
+        } else if (option && std::strcmp(argument, "--fit") == 0) {
             options.start = Stage::Start::fit;
-        } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(usage, stdout);
-            options.exitStatus = EXIT_SUCCESS;
+        } else if (option && (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0)) {
+            // Help that could not be written (a full disk, a closed pipe) is a failure.
+            if (std::fputs(usage, stdout) == EOF || std::fflush(stdout) != 0) {
+                std::fprintf(stderr, "zorbelio: could not write the help: %s\n", std::strerror(errno));
+                options.exitStatus = EXIT_FAILURE;
+            } else {
+                options.exitStatus = EXIT_SUCCESS;
+            }
             return options;
         } else {
             std::fprintf(stderr, "zorbelio: %s '%s'; zorbelio --help lists the options\n",
-                         argv[i][0] == '-' ? "unknown option" : "unexpected argument", argv[i]);
+                         option ? "unknown option" : "unexpected argument", quoted(argument).c_str());
             options.exitStatus = 2;
             return options;
         }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The command line, read before any display is needed: --help prints the options and keys
-# and exits 0; an unknown option or a stray argument is one line naming it, and status 2.
+# and exits 0 (1 if it cannot be written); an unknown option or a stray argument is one
+# line naming it, shortened and with unprintable bytes escaped, and status 2; "--" ends the options.
 # Usage: options_test.sh ZORBELIO
 set -uo pipefail
 zorbelio=$1
@@ -28,4 +29,31 @@ for wrong in --bogus -x --fit=yes extra; do
     [[ $(wc -l <<<"$err") -eq 1 ]] || fail "$wrong: more than one line: $err"
     [[ $err == "zorbelio: "*"'$wrong'"*"--help"* ]] || fail "$wrong: the error does not name it: $err"
 done
-echo "options: --help and -h print the options and keys; unknown options and arguments exit 2 naming them"
+
+# "--" ends the options: alone it is no error (here the program goes on to find no display);
+# what follows it is an argument, even when it looks like an option.
+err=$("${no_display[@]}" "$zorbelio" -- 2>&1 >/dev/null)
+[[ $err == "zorbelio: no graphical display"* ]] || fail "--: $err"
+err=$("${no_display[@]}" "$zorbelio" -- --fit 2>&1 >/dev/null)
+[[ $? -eq 2 && $err == "zorbelio: unexpected argument '--fit'"* ]] || fail "-- --fit: $err"
+
+# A bad argument is quoted shortened, with what could drive the terminal escaped.
+check_quoted() {  # ARGUMENT EXPECTED
+    local err
+    err=$("${no_display[@]}" "$zorbelio" "$1" 2>&1 >/dev/null)
+    [[ $err == "zorbelio: unexpected argument '$2'; zorbelio --help lists the options" ]] ||
+        fail "$(printf %q "$1" | head -c 80): quoted as $(printf %q "$err" | head -c 300)"
+}
+check_quoted "$(printf 'a%.0s' {1..100000})" "$(printf 'a%.0s' {1..40})..."
+check_quoted $'x\e]0;title\a\e[31m' 'x\x1B]0;title\x07\x1B[31m'
+check_quoted $'caf\xe9 \xff' 'caf\xE9 \xFF'
+check_quoted $'perch\xc3\xa9 \xc2\x9b' $'perch\xc3\xa9 \\xC2\\x9B'
+check_quoted "it's" "it\\'s"
+
+# Help that cannot be written is an error, as with the standard tools.
+err=$("${no_display[@]}" "$zorbelio" --help 2>&1 >/dev/full)
+rc=$?
+((rc == 1)) || fail "--help into a full device: exit status $rc"
+[[ $err == "zorbelio: could not write the help: "* ]] || fail "--help into a full device: $err"
+echo "options: --help and -h print the options and keys; unknown options and arguments exit 2 naming them," \
+    "quoted safely; -- ends the options; unwritable help fails"
