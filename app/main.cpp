@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "frmmain.h"
+#include "platform_choice.h"
 #include "x11_hints.h"
 
 namespace {
@@ -41,11 +42,10 @@ struct Options {
     int exitStatus = -1;
 };
 
-// An argument as an error line shows it: at most 40 characters, and every byte that is not
+// An argument as an error line shows it: at most `shown` characters, and every byte that is not
 // printable UTF-8 (a control character, the start of an escape sequence, a broken sequence)
 // as \xNN, so that a file name cannot drive the terminal.
-std::string quoted(const char* argument) {
-    constexpr int shown = 40;
+std::string quoted(const char* argument, int shown = 40) {
     std::string out;
     const auto* p = reinterpret_cast<const unsigned char*>(argument);
     for (int characters = 0; *p; ++characters) {
@@ -188,28 +188,14 @@ QList<std::pair<QtMsgType, QString>> heldMessages;
 
 // Qt's notice that it picked a runtime folder itself (seen when run as root, or under
 // Xvfb with no session): harmless, and a normal run prints nothing.
+// The same for a runtime folder that others may read: Qt then uses a folder of its own, and
+// the program keeps nothing in either.
 bool isRuntimeDirNotice(const QString& message) {
-    return message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
+    return message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")) ||
+           message.startsWith(QLatin1String("QStandardPaths: wrong permissions on runtime directory"));
 }
 
-// The platform the toolkit starts on. Left to the user when they chose one; otherwise X11
-// wherever an X display is there (on a Wayland desktop that is XWayland, where the window
-// can be kept out of the taskbar), and Wayland where it is alone. Empty: no display at all.
-QByteArray choosePlatform() {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return qgetenv("QT_QPA_PLATFORM").split(':').first();
-    QByteArray platform;
-    if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
-        platform = "xcb";
-    } else if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        platform = "wayland";
-    } else {
-        return {};
-    }
-    qputenv("QT_QPA_PLATFORM", platform);
-    return platform;
-}
-
-QByteArray platform;
+QByteArray platformName;
 
 // The one line for a platform that could not start: its plugin is not installed, or its
 // display does not answer.
@@ -218,18 +204,18 @@ void reportPlatformFailure() {
         return held.second.contains(QLatin1String("Could not find the Qt platform plugin"));
     });
     if (missing) {
-        const char* package = platform == "wayland" ? " (the package qt6-wayland provides it)"
-                              : platform == "xcb"   ? " (the package libqt6gui6 provides it)"
-                                                    : "";
-        std::fprintf(stderr, "zorbelio: Qt's platform plugin \"%s\" is not installed%s\n", platform.constData(),
+        const char* package = platformName == "wayland" ? " (the package qt6-wayland provides it)"
+                              : platformName == "xcb"   ? " (the package libqt6gui6 provides it)"
+                                                        : "";
+        std::fprintf(stderr, "zorbelio: Qt's platform plugin \"%s\" is not installed%s\n", platformName.constData(),
                      package);
-    } else if (platform == "xcb") {
+    } else if (platformName == "xcb") {
         std::fprintf(stderr, "zorbelio: the X display %s does not answer\n", qgetenv("DISPLAY").constData());
-    } else if (platform == "wayland") {
+    } else if (platformName == "wayland") {
         std::fprintf(stderr, "zorbelio: the Wayland display %s does not answer\n",
-                     qgetenv("WAYLAND_DISPLAY").constData());
+                     qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0")).toLocal8Bit().constData());
     } else {
-        std::fprintf(stderr, "zorbelio: Qt's platform \"%s\" could not start\n", platform.constData());
+        std::fprintf(stderr, "zorbelio: Qt's platform \"%s\" could not start\n", platformName.constData());
     }
 }
 
@@ -255,25 +241,24 @@ int main(int argc, char* argv[]) {
     if (options.exitStatus >= 0) return options.exitStatus;
     chooseUtf8CharacterType();
     chooseSessionBus();
-    platform = choosePlatform();
-    if (platform.isEmpty()) {
-        std::fputs(
-            "zorbelio: no graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set "
-            "(to run it without a screen, for testing: xvfb-run zorbelio, from the package xvfb)\n",
-            stderr);
+    // X11 or Wayland, whichever display answers: each failure is one line, not Qt's advice.
+    const platform::Choice choice = platform::choose(quoted(argv[0], 200));
+    if (choice.name.empty()) {
+        std::fprintf(stderr, "zorbelio: %s\n", choice.failure.c_str());
         return EXIT_FAILURE;
     }
-    // libwayland would say so itself, in a line of its own, and then the toolkit would fail.
-    if (platform == "wayland" && !qgetenv("WAYLAND_DISPLAY").startsWith('/') &&
-        qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        std::fprintf(stderr, "zorbelio: the Wayland display %s does not answer (XDG_RUNTIME_DIR is not set)\n",
-                     qgetenv("WAYLAND_DISPLAY").constData());
-        return EXIT_FAILURE;
-    }
+    platformName = QByteArray::fromStdString(choice.name);
     toolkitHandler = qInstallMessageHandler(filterMessage);
     int toolkitArgc = 1;  // the options are ours, already read; the toolkit gets the name
     QApplication app(toolkitArgc, argv);
     starting = false;
+    // A platform with no screen to show the window on (linuxfb without a framebuffer, say)
+    // would abort at the first window.
+    if (QGuiApplication::screens().isEmpty()) {
+        std::fprintf(stderr, "zorbelio: Qt's platform \"%s\" has no screen to show the window on\n",
+                     platformName.constData());
+        return EXIT_FAILURE;
+    }
     QGuiApplication::setDesktopFileName(QLatin1String(frmMain::applicationId));
     x11::useDetectableAutoRepeat();  // a held key presses a button once
     for (const auto& [type, message] : std::as_const(heldMessages)) toolkitHandler(type, {}, message);
