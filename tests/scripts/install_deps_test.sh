@@ -3,7 +3,8 @@
 # scripts/install-deps against stand-ins for dpkg-query, apt-get, id and sudo: one query
 # when all is there and nothing else; the missing packages of the purpose asked, a wait
 # with a line saying so while another program holds apt's lock; the one line to run when
-# it cannot become root; and the purposes themselves.
+# it cannot become root; apt's front end through sudo, a quiet log without a terminal and
+# apt's progress on one; and the purposes themselves.
 # Usage: install_deps_test.sh SOURCE_DIR
 source_dir=$1
 set -uo pipefail
@@ -34,6 +35,8 @@ if [[ " $* " == *" update "* ]]; then
         exit 100
     fi
 fi
+# An install scrolls a line per package and step, as dpkg does.
+[[ " $* " == *" install "* ]] && for n in $(seq 50); do echo "Unpacking package$n ..."; done
 exit 0
 STUB
 # id -u: $AS_UID; sudo: a password is needed unless $SUDO_OK, then runs the command.
@@ -76,7 +79,17 @@ installer run
     fail "no single line about the lock: $out"
 install=$(grep '^apt-get install' "$work/calls")
 [[ $install == *"DPkg::Lock::Timeout=30"*" qt6-wayland fonts-symbola" ]] || fail "installed: $install"
+# Without a terminal the log stays quiet: no dpkg line, and no progress bar asked for.
+[[ $out != *Unpacking* && $install == *"Dpkg::Use-Pty=0"* && $install != *Progress-Fancy* ]] ||
+    fail "a quiet log without a terminal: $install: $out"
 (($(calls 'apt-get update') == 3)) || fail "updates: $(cat "$work/calls")"
+# On a terminal: apt's progress bar, and its lines.
+: >"$work/calls"
+PATH="$stubs:$PATH" CALLS="$work/calls" INSTALL_DEPS_LOCK_WAIT=30 script -qec "$source_dir/scripts/install-deps run" \
+    /dev/null >"$work/tty" 2>&1 </dev/null
+install=$(grep '^apt-get install' "$work/calls")
+[[ $install == *"Dpkg::Progress-Fancy=1"* && $install != *Use-Pty=0* ]] && grep -q Unpacking "$work/tty" ||
+    fail "apt's progress on a terminal: $install: $(cat "$work/tty")"
 # A test package is not a player's: make run's purpose does not ask for it.
 MISSING="lintian qt6-wayland"
 installer run
@@ -93,7 +106,9 @@ installer run
 # Password-less sudo: used, without asking.
 SUDO_OK=1
 installer run
-((rc == 0)) && grep -q '^sudo -n apt-get install' "$work/calls" || fail "with sudo: status $rc: $(cat "$work/calls")"
+# sudo resets the environment: the front end is on the command line it runs.
+((rc == 0)) && grep -q '^sudo -n env DEBIAN_FRONTEND=noninteractive apt-get install' "$work/calls" ||
+    fail "with sudo: status $rc: $(cat "$work/calls")"
 
 installer nonsense
 ((rc == 2)) || fail "an unknown purpose: status $rc"
