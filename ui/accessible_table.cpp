@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "accessibility.h"
 #include "table_canvas.h"
 #include "table_renderer.h"
 
@@ -32,7 +33,9 @@ public:
         return type == QAccessible::Name && isValid() ? canvas_->cells().at(index_).name : QString();
     }
     void setText(QAccessible::Text /*type*/, const QString& /*text*/) override {}
-    QRect rect() const override { return isValid() ? canvas_->screenRect(index_) : QRect(); }
+    QRect rect() const override {
+        return isValid() ? accessibility::toScreenPixels(canvas_->screenRect(index_), canvas_) : QRect();
+    }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
         QAccessible::State state;
@@ -68,11 +71,6 @@ AccessibleTable::AccessibleTable(TableCanvas* canvas)
 
 AccessibleTable::~AccessibleTable() { dropCells(); }
 
-QAccessibleInterface* AccessibleTable::create(const QString& className, QObject* object) {
-    if (className != QLatin1String(TableCanvas::staticMetaObject.className()) || !object) return nullptr;
-    return new AccessibleTable(static_cast<TableCanvas*>(object));
-}
-
 TableCanvas* AccessibleTable::canvas() const { return static_cast<TableCanvas*>(widget()); }
 
 void* AccessibleTable::interface_cast(QAccessible::InterfaceType type) {
@@ -89,7 +87,9 @@ QAccessible::State AccessibleTable::state() const {
     return state;
 }
 
-QRect AccessibleTable::rect() const { return canvas()->cells().isEmpty() ? QRect() : QAccessibleWidget::rect(); }
+QRect AccessibleTable::rect() const {
+    return canvas()->cells().isEmpty() ? QRect() : accessibility::toScreenPixels(QAccessibleWidget::rect(), canvas());
+}
 
 QString AccessibleTable::text(QAccessible::Text type) const {
     if (type == QAccessible::Name) return QString::fromUtf8(tableName);
@@ -127,7 +127,7 @@ int AccessibleTable::indexOfChild(const QAccessibleInterface* child) const {
 
 QAccessibleInterface* AccessibleTable::childAt(int x, int y) const {
     for (int i = 0; i < canvas()->cells().size(); ++i) {
-        if (canvas()->screenRect(i).contains(x, y)) return child(i);
+        if (accessibility::toScreenPixels(canvas()->screenRect(i), canvas()).contains(x, y)) return child(i);
     }
     return nullptr;
 }

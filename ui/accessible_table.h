@@ -13,9 +13,6 @@ public:
     explicit AccessibleTable(TableCanvas* canvas);
     ~AccessibleTable() override;
 
-    // For QAccessible::installFactory: the canvas's accessible object.
-    static QAccessibleInterface* create(const QString& className, QObject* object);
-
     // QAccessibleInterface
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;

@@ -15,8 +15,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "accessibility.h"
 #include "accessibility_watch.h"
-#include "accessible_table.h"
 #include "focus_button.h"
 #include "focus_frame.h"
 #include "font_book.h"
@@ -106,22 +106,11 @@ QString spokenReveal(const QString& message, const QString& symbolName) {
     return spoken(message.left(end - 1) + QLatin1String(": ") + symbolName + message.mid(end - 1));
 }
 
-// Screen readers get the message label as a notification and the table as a table; the
-// factories must be in place before the first accessible object is made.
-void installAccessibleFactories() {
-    static const bool installed = [] {
-        QAccessible::installFactory(MessageLabel::accessibleInterface);
-        QAccessible::installFactory(AccessibleTable::create);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
-
 }  // namespace
 
 frmMain::frmMain(std::unique_ptr<zorbelio::RandomSource> random, Stage::Start start, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), stage_(start), background(designBackground) {
-    installAccessibleFactories();
+    accessibility::install();
     accessibility = new AccessibilityWatch(this);
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QLatin1String(title));

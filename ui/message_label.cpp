@@ -3,7 +3,6 @@
 #include "message_label.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QTimer>
 
 MessageLabel::MessageLabel(QWidget* parent) : QLabel(parent) {}
@@ -16,9 +15,4 @@ void MessageLabel::setMessage(const QString& shown, const QString& spoken) {
         QAccessible::updateAccessibility(&shownAgain);
         emit announced();
     });
-}
-
-QAccessibleInterface* MessageLabel::accessibleInterface(const QString& className, QObject* object) {
-    if (className != QLatin1String(staticMetaObject.className()) || !object || !object->isWidgetType()) return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
 }

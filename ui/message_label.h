@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The message label: every new message is announced by screen readers as a notification.
+// The message label: every new message is announced to screen readers (its accessible
+// object, a notification, is made in accessibility.cpp).
 #pragma once
 
 #include <QLabel>
-
-class QAccessibleInterface;
 
 class MessageLabel : public QLabel {
     Q_OBJECT
@@ -16,11 +15,6 @@ public:
     // as pauses, with what the picture says and the words do not); then announces it,
     // after the events of the click that set it, so a caption change does not cut it off.
     void setMessage(const QString& shown, const QString& spoken);
-
-    // For QAccessible::installFactory: message labels have the role Notification, which
-    // screen readers speak when shown (Orca ignores name changes of labels without focus).
-    // Keyed on the class: Qt makes a widget's accessible object before its name is set.
-    static QAccessibleInterface* accessibleInterface(const QString& className, QObject* object);
 
 signals:
     // The new message has been announced to screen readers (shown again, as a notification).

@@ -4,8 +4,10 @@
 # roles, the greeting as the step button's label, a whole turn pressed through the Action
 # interface with every message announced as a notification, the table's 100 cells with
 # their names and places, and the revealed symbol named. Exits 77 without pyatspi.
-# With --find-only, it stops once it has found the program's window.
-# Usage: screen_reader_client.py SCREEN_WIDTH SCREEN_HEIGHT [--find-only]
+# With --find-only, it stops once it has found the program's window; with --extents SCALE,
+# it checks where the window, the buttons and the cells say they are, in screen pixels, on
+# a desktop scaled by SCALE (the design at its own size, at 0, 0), and prints cell 54's box.
+# Usage: screen_reader_client.py SCREEN_WIDTH SCREEN_HEIGHT [--find-only | --extents SCALE]
 import subprocess
 import sys
 import time
@@ -19,6 +21,7 @@ except ImportError as error:
 
 width, height = int(sys.argv[1]), int(sys.argv[2])
 find_only = sys.argv[3:] == ["--find-only"]
+scale = float(sys.argv[4]) if sys.argv[3:4] == ["--extents"] else None
 events = []
 
 
@@ -81,8 +84,50 @@ if app is None:
 frame = fresh(app)[0]
 if frame.name != "ZORBELIO":
     fail(f"the window is named {frame.name!r}")
+if frame.getRole() != pyatspi.ROLE_FRAME:
+    fail(f"the window's role is {frame.getRoleName()!r}, not frame")
 if find_only:
     print("screen reader: found the ZORBELIO window")
+    sys.exit(0)
+
+
+def extents(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (box.x, box.y, box.width, box.height)
+
+
+def mapped(x, y, w, h):
+    # A design rectangle in screen pixels: its edges scaled and rounded, as Qt places widgets.
+    x0, y0 = round(x * scale), round(y * scale)
+    return (x0, y0, round((x + w) * scale) - x0, round((y + h) * scale) - y0)
+
+
+def near(box, want):
+    return all(abs(a - b) <= 1 for a, b in zip(box, want))
+
+
+if scale is not None:
+    if extents(frame) != (0, 0, width, height):
+        fail(f"at scale {scale} the window says it is at {extents(frame)}, on a {width}x{height} screen")
+    step = one(frame, pyatspi.ROLE_PUSH_BUTTON, "PROVACI")
+    if not near(extents(step), mapped(645, 520, 123, 32)):
+        fail(f"at scale {scale} PROVACI says it is at {extents(step)}, not {mapped(645, 520, 123, 32)}")
+    message = one(frame, pyatspi.ROLE_NOTIFICATION)
+    if not near(extents(message), mapped(612, 120, 185, 363)):
+        fail(f"at scale {scale} the message says it is at {extents(message)}")
+    step.queryAction().doAction(0)
+    table = one(frame, pyatspi.ROLE_TABLE)
+    pump(5, lambda: fresh(table).childCount == 100)
+    cells = list(fresh(table))
+    for n in (0, 9, 54, 99):
+        want = mapped(100 * (n % 6), 30 * (n // 6), 100, 30)
+        if not near(extents(cells[n]), want):
+            fail(f"at scale {scale} cell {n} says it is at {extents(cells[n])}, drawn at {want}")
+    x, y, w, h = extents(cells[54])
+    hit = table.queryComponent().getAccessibleAtPoint(x + w // 2, y + h // 2, pyatspi.DESKTOP_COORDS)
+    if hit is None or not hit.name.startswith("54 "):
+        fail(f"at scale {scale} the point in cell 54 finds {hit.name if hit else None!r}")
+    print(x, y, w, h)
     sys.exit(0)
 
 step = one(frame, pyatspi.ROLE_PUSH_BUTTON, "PROVACI")
@@ -95,6 +140,9 @@ if fresh(message).name != greeting:
 labels = [r.getTarget(0).name for r in step.getRelationSet() if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
 if labels != [greeting]:
     fail(f"the step button is labelled by {labels}")
+for label in descendants(frame):
+    if label.getRole() == pyatspi.ROLE_LABEL and not label.name and label.getState().contains(pyatspi.STATE_SHOWING):
+        fail("an empty, unnamed label is reported as showing")
 state = fresh(table).getState()
 if table.childCount != 0 or not state.contains(pyatspi.STATE_VISIBLE) or not state.contains(pyatspi.STATE_SHOWING):
     fail("before the first deal the table should be there, showing, and empty")

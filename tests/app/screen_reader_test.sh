@@ -50,4 +50,22 @@ point_at $exit_button
 xdotool click 1
 wait "$app"
 quiet_run
+
+# On a scaled desktop every object says where it is in the screen's own pixels, as magnifiers
+# and mouse review take them: a screen of 1200 x 900 logical pixels at each scale, so the
+# design keeps its own size, and cell 54 has its number drawn inside the box it reports.
+for scale in 1 1.5 2; do
+    stop_x
+    read -r width height < <(awk -v s="$scale" 'BEGIN { print 1200 * s, 900 * s }')
+    start_x --no-wm
+    start_app env QT_SCALE_FACTOR="$scale"
+    box=$(/usr/bin/python3 "$client" "$width" "$height" --extents "$scale") ||
+        fail "at scale $scale the screen-reader client found a fault"
+    read -r x y w h <<<"$box"
+    more_than 20 "$x" "$y" $((w / 2)) "$h" $white || fail "at scale $scale cell 54's number is not where it says: $box"
+    point_at $(awk -v s="$scale" 'BEGIN { print int(706 * s), int(577 * s) }')  # ESCI's middle
+    xdotool click 1
+    wait "$app"
+    quiet_run
+done
 kill "$(cat "$work/bus.pid")"

@@ -455,9 +455,13 @@ void FrmMainTest::screenReaderNamesAndRoles() {
     QVERIFY(std::any_of(labelled.cbegin(), labelled.cend(),
                         [label](const auto& relation) { return relation.first->object() == label->object(); }));
 
+    // The window is a frame to AT-SPI clients, not a filler.
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.get())->role(), QAccessible::Window);
     QAccessibleInterface* result = describe("lblResult");
     QCOMPARE(result->role(), QAccessible::StaticText);
-    if (clicks == 5) {
+    if (clicks == 0) {
+        QVERIFY(result->state().invisible);  // empty and unnamed: nothing to read, so not showing
+    } else if (clicks == 5) {
         QVERIFY(!result->state().invisible);
         QCOMPARE(result->text(QAccessible::Name), QStringLiteral("simbolo rivelato: quadrato nero"));
     } else if (clicks > 0) {
