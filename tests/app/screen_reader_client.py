@@ -31,7 +31,10 @@ def fail(message):
 
 
 def record(event):
-    events.append((event.type, event.source_role, event.source_name if event.source else None, event.detail1))
+    try:
+        events.append((event.type, event.source_role, event.source_name if event.source else None, event.detail1))
+    except GLib.GError:
+        pass  # its source is gone already (a cell of a table just cleared)
 
 
 def pump(seconds, until=lambda: False):

@@ -18,14 +18,21 @@ done
 
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=3 3>"$work/bus.pid") ||
-    fail "no session bus"
-pids+=("$(cat "$work/bus.pid")")
-export DBUS_SESSION_BUS_ADDRESS=$bus
+# start_bus [ADDRESS]: a session bus of the test's own, on the display in use (the
+# accessibility bus it starts follows that display, and ends with it); exports its address.
+start_bus() {
+    local address
+    address=$(dbus-daemon --session --fork --nopidfile ${1:+--address="$1"} --print-address=1 --print-pid=3 \
+        3>"$work/bus.pid") || fail "no session bus"
+    pids+=("$(cat "$work/bus.pid")")
+    export DBUS_SESSION_BUS_ADDRESS=$address
+}
+stop_bus() { kill "$(cat "$work/bus.pid")"; }
 # The bridge is on whenever a registry is there, as with a screen reader running.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 start_x --no-wm
+start_bus
 start_app
 /usr/bin/python3 "$client" "$width" "$height" || fail "the screen-reader client found a fault"
 point_at $exit_button
@@ -34,15 +41,12 @@ xdotool click 1
 ends_within 2 "a click on ESCI" 0
 quiet_run
 # The accessibility bus goes with the session bus.
-kill "$(cat "$work/bus.pid")"
+stop_bus
 
 # A session whose bus is only at its standard place, $XDG_RUNTIME_DIR/bus (many Wayland
 # sessions started without a display manager): with DBUS_SESSION_BUS_ADDRESS unset the
 # program finds it there, as libdbus does, and the client sees it.
-dbus-daemon --session --fork --nopidfile --address="unix:path=$XDG_RUNTIME_DIR/bus" --print-pid=3 3>"$work/bus.pid" ||
-    fail "no session bus at $XDG_RUNTIME_DIR/bus"
-pids+=("$(cat "$work/bus.pid")")
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+start_bus "unix:path=$XDG_RUNTIME_DIR/bus"
 start_app env -u DBUS_SESSION_BUS_ADDRESS
 /usr/bin/python3 "$client" "$width" "$height" --find-only ||
     fail "with DBUS_SESSION_BUS_ADDRESS unset, the client did not find the program on \$XDG_RUNTIME_DIR/bus"
@@ -50,6 +54,7 @@ point_at $exit_button
 xdotool click 1
 wait "$app"
 quiet_run
+stop_bus
 
 # On a scaled desktop every object says where it is in the screen's own pixels, as magnifiers
 # and mouse review take them: a screen of 1200 x 900 logical pixels at each scale, so the
@@ -58,6 +63,7 @@ for scale in 1 1.5 2; do
     stop_x
     read -r width height < <(awk -v s="$scale" 'BEGIN { print 1200 * s, 900 * s }')
     start_x --no-wm
+    start_bus
     start_app env QT_SCALE_FACTOR="$scale"
     box=$(/usr/bin/python3 "$client" "$width" "$height" --extents "$scale") ||
         fail "at scale $scale the screen-reader client found a fault"
@@ -67,5 +73,5 @@ for scale in 1 1.5 2; do
     xdotool click 1
     wait "$app"
     quiet_run
+    stop_bus
 done
-kill "$(cat "$work/bus.pid")"
