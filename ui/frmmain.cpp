@@ -111,7 +111,7 @@ QString spokenReveal(const QString& message, const QString& symbolName) {
 frmMain::frmMain(std::unique_ptr<zorbelio::RandomSource> random, Stage::Start start, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), stage_(start), background(designBackground) {
     accessibility::install();
-    accessibility = new AccessibilityWatch(this);
+    assistiveTechnologies = new AccessibilityWatch(this);
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QLatin1String(title));
     setWindowIcon(makeIcon());
@@ -165,7 +165,7 @@ void frmMain::showCovering() {
     // of Alt+Tab too, and a player without a mouse could not come back to it. So while
     // assistive technologies are on, it is an ordinary window that Alt+Tab lists.
     x11::setSkipTaskbar(this, !QAccessible::isActive());
-    connect(accessibility, &AccessibilityWatch::activeChanged, this,
+    connect(assistiveTechnologies, &AccessibilityWatch::activeChanged, this,
             [this](bool active) { x11::setSkipTaskbar(this, !active); });
     showFullScreen();
 }

@@ -73,7 +73,7 @@ private:
     QLabel* lblResult = nullptr;
     QLabel* Label2 = nullptr;
     QTimer* tmrAni = nullptr;
-    AccessibilityWatch* accessibility = nullptr;
+    AccessibilityWatch* assistiveTechnologies = nullptr;  // turned on or off
 
     zorbelio::TableRenderer renderer;
     std::unique_ptr<zorbelio::StepSequencer> sequencer;

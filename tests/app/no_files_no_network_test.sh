@@ -5,12 +5,7 @@
 # Usage: no_files_no_network_test.sh ZORBELIO XSHOT
 zorbelio=$1 xshot=$2
 source "$(dirname "$0")/xsession.sh"
-if ! strace -qq -o /dev/null true 2>/dev/null; then
-    echo "SKIP: strace cannot trace here (no ptrace)"
-    exit 77
-fi
-# LeakSanitizer stops the world with ptrace, which a traced process cannot do.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+need_strace
 start_x
 
 traced=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,link,linkat

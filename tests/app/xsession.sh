@@ -97,6 +97,16 @@ start_x() {
         fail "openbox did not start: $(tail -n 5 "$work/openbox.log")"
 }
 
+# need_strace: skips the test where strace cannot trace (no ptrace), and keeps LeakSanitizer,
+# which stops the world with ptrace, out of a traced program's way.
+need_strace() {
+    if ! strace -qq -o /dev/null true 2>/dev/null; then
+        echo "SKIP: strace cannot trace here (no ptrace)"
+        exit 77
+    fi
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+}
+
 # background_shows: a part of the design that only the background covers shows its colour
 # (between the table and the address, left of the buttons).
 background_shows() {
