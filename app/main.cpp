@@ -172,7 +172,7 @@ void chooseSessionBus() {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty()) {
         const QByteArray bus = runtime + "/bus";
-        struct stat status {};
+        struct stat status = {};
         if (stat(bus.constData(), &status) == 0 && S_ISSOCK(status.st_mode) && status.st_uid == getuid()) {
             // Bytes outside D-Bus's plain set are escaped as %XX in an address.
             qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + bus.toPercentEncoding("/\\*", "~"));

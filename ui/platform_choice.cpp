@@ -45,7 +45,7 @@ std::string tryWayland() {
     };
     if (name.front() != '/') {
         const std::string runtime = variable("XDG_RUNTIME_DIR");
-        struct stat status {};
+        struct stat status = {};
         if (runtime.empty()) return noted("XDG_RUNTIME_DIR is not set");
         if (stat(runtime.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
             return noted("its folder XDG_RUNTIME_DIR, " + runtime + ", does not exist");
