@@ -2,6 +2,7 @@
 // ZORBELIO: creates the application and the window, shows it and runs the event loop.
 #include <QApplication>
 #include <QList>
+#include <QPixmapCache>
 #include <QString>
 #include <langinfo.h>
 #include <strings.h>
@@ -195,6 +196,13 @@ bool isRuntimeDirNotice(const QString& message) {
            message.startsWith(QLatin1String("QStandardPaths: wrong permissions on runtime directory"));
 }
 
+// Qt 6.8's screen-reader bridge warns whenever a client asks about an object that has just
+// gone, as the cells of a table do at the reveal while a reader still handles their last
+// events. The client gets its answer (no such object); the player's terminal need not.
+bool isStaleAccessibleQuery(QtMsgType type, const QMessageLogContext& context) {
+    return type == QtWarningMsg && context.category && std::strcmp(context.category, "qt.accessibility.atspi") == 0;
+}
+
 QByteArray platformName;
 
 // The one line for a platform that could not start: its plugin is not installed, or its
@@ -226,7 +234,7 @@ void filterMessage(QtMsgType type, const QMessageLogContext& context, const QStr
         reportPlatformFailure();
         std::_Exit(EXIT_FAILURE);
     }
-    if (isRuntimeDirNotice(message)) return;
+    if (isRuntimeDirNotice(message) || isStaleAccessibleQuery(type, context)) return;
     if (starting) {
         heldMessages.append({type, message});
     } else {
@@ -260,6 +268,10 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     QGuiApplication::setDesktopFileName(QLatin1String(frmMain::applicationId));
+    // Qt's pixmap cache (the window icon's sizes, the style's button faces) flushes itself
+    // on a 30-second timer for as long as it holds anything: a program that waits for a
+    // click should not wake. The table keeps its own images; nothing here needs the cache.
+    QPixmapCache::setCacheLimit(0);
     x11::useDetectableAutoRepeat();  // a held key presses a button once
     for (const auto& [type, message] : std::as_const(heldMessages)) toolkitHandler(type, {}, message);
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A program that waits for a click does not wake: at the greeting, at every step of a turn
-# and at the reveal, the real program's main thread makes no system call in two seconds of
-# waiting (strace on that thread alone; the one line it shows is the wait it attached to).
+# A program that waits for a click does not wake: for 32 s at the greeting, then at every
+# step of a turn and at the reveal for 2 s, the real program's main thread makes no system
+# call (strace on that thread alone; the one line it shows is the wait it attached to).
 # Usage: idle_test.sh ZORBELIO XSHOT
 zorbelio=$1 xshot=$2
 source "$(dirname "$0")/xsession.sh"
@@ -10,15 +10,17 @@ need_strace
 start_x --no-wm
 start_app
 
-# still WHERE: two seconds of the main thread's system calls show nothing but the wait.
+# still WHERE [SECONDS]: that long (2 s unless told) the main thread makes no system call but
+# the wait strace found it in, which it shows unfinished ("<detached ...>") when it lets go.
 still() {
     local woke
     sleep 0.3  # the click's own work and repaint are done
-    timeout -s INT 2 strace -qq -p "$app" -o "$work/idle" 2>/dev/null
-    woke=$(grep -v '^restart_syscall(<\.\.\. resuming interrupted .*<detached \.\.\.>$' "$work/idle")
-    [[ -z $woke ]] || fail "at $1 the waiting program woke $(wc -l <<<"$woke") times in 2 s: $(head -n 3 <<<"$woke")"
+    timeout -s INT "${2:-2}" strace -qq -p "$app" -o "$work/idle" 2>/dev/null
+    woke=$(grep -v '<detached \.\.\.>$' "$work/idle")
+    [[ -z $woke ]] || fail "at $1 the waiting program woke $(wc -l <<<"$woke") times in ${2:-2} s: $(head -n 3 <<<"$woke")"
 }
-still "the greeting"
+# Longer at the greeting: Qt's housekeeping timers (its pixmap cache flushes every 30 s) show.
+still "the greeting" 32
 click_step
 still "step 1"
 steps=1
@@ -33,4 +35,4 @@ point_at $exit_button
 xdotool click 1
 wait "$app"
 quiet_run
-echo "idle: no wake-up in 2 s at the greeting, at each of $steps clicks and at the reveal"
+echo "idle: no wake-up in 32 s at the greeting, nor in 2 s at each of $steps clicks and at the reveal"
