@@ -265,7 +265,7 @@ int main(int argc, char* argv[]) {
     if (QGuiApplication::screens().isEmpty()) {
         std::fprintf(stderr, "zorbelio: Qt's platform \"%s\" has no screen to show the window on\n",
                      platformName.constData());
-        return EXIT_FAILURE;
+        std::_Exit(EXIT_FAILURE);  // at once, as for a platform that cannot start: nothing to tidy
     }
     QGuiApplication::setDesktopFileName(QLatin1String(frmMain::applicationId));
     // Qt's pixmap cache (the window icon's sizes, the style's button faces) flushes itself
