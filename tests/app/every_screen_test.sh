@@ -28,24 +28,27 @@ check_controls() {
     done
 }
 
-# All 100 numbers on screen, and the 12 multiples of 9 showing the same symbol.
+# All 100 numbers on screen, and the 12 multiples of 9 showing the same symbol; read from
+# one grab of the screen (a grab a cell would take minutes under the sanitizers).
 check_table() {
-    local n secret cell
-    secret=$(region_hash $(symbol_area 0))
+    local n cell queries=() answers differs=0
     for n in $(seq 0 99); do
         cell=$(mapped $((100 * (n % 6))) $((30 * (n / 6))) 50 30)
         on_screen $cell || fail "number $n is off the ${width}x$height screen, at $cell"
-        more_than 10 $cell $white || fail "number $n not drawn at $cell (scale $stage_scale)"
+        queries+=("count $cell $white" "hash $(symbol_area $n)")
+    done
+    mapfile -t answers < <(printf '%s\n' "${queries[@]}" | "$xshot" batch 2>/dev/null)
+    ((${#answers[@]} == 200)) || fail "the screen could not be read: ${#answers[@]} of 200 answers"
+    for n in $(seq 0 99); do
+        ((answers[2 * n] > 10)) || fail "number $n not drawn at $(mapped $((100 * (n % 6))) $((30 * (n / 6))) 50 30) (scale $stage_scale)"
         if ((n % 9 == 0)); then
-            [[ $(region_hash $(symbol_area $n)) == "$secret" ]] || fail "the symbol at $n is not the one at 0"
+            [[ ${answers[2 * n + 1]} == "${answers[1]}" ]] || fail "the symbol at $n is not the one at 0"
+        elif [[ ${answers[2 * n + 1]} != "${answers[1]}" ]]; then
+            differs=1
         fi
     done
     # Any other number may carry the secret by chance, but not all 88 of them.
-    for n in $(seq 1 99); do
-        ((n % 9 == 0)) && continue
-        [[ $(region_hash $(symbol_area $n)) == "$secret" ]] || return 0
-    done
-    fail "every cell shows the same symbol: no table drawn?"
+    ((differs)) || fail "every cell shows the same symbol: no table drawn?"
 }
 
 exit_by_esci() {

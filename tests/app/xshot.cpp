@@ -3,6 +3,8 @@
 //   xshot save FILE                     the whole screen
 //   xshot count X Y W H R G B           pixels of exactly that colour in the region
 //   xshot hash X Y W H                  a hash of the region, to notice a change
+//   xshot batch                         one count or hash query a line on standard input,
+//                                       one answer a line, all from one grab of the screen
 // With --from PNG first, it reads that image instead of the screen (a Wayland
 // compositor's screenshot, say), and needs no display.
 #include <QGuiApplication>
@@ -10,6 +12,29 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTextStream>
+
+namespace {
+
+// One query's answer, or an empty text if the query is not one.
+QString answer(const QImage& screen, const QStringList& query) {
+    if (query.size() < 5) return {};
+    const QRect region = QRect(query[1].toInt(), query[2].toInt(), query[3].toInt(), query[4].toInt()) & screen.rect();
+    if (query[0] == QLatin1String("count") && query.size() == 8) {
+        const QRgb wanted = qRgb(query[5].toInt(), query[6].toInt(), query[7].toInt());
+        long count = 0;
+        for (int y = region.top(); y <= region.bottom(); ++y)
+            for (int x = region.left(); x <= region.right(); ++x)
+                count += (screen.pixel(x, y) & 0xFFFFFF) == (wanted & 0xFFFFFF);
+        return QString::number(count);
+    }
+    if (query[0] == QLatin1String("hash") && query.size() == 5) {
+        const QImage part = screen.copy(region);
+        return QString::number(qHashBits(part.constBits(), part.sizeInBytes()));
+    }
+    return {};
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
@@ -23,22 +48,17 @@ int main(int argc, char* argv[]) {
         screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
     }
     if (args.size() == 2 && args[0] == QLatin1String("save")) return screen.save(args[1]) ? 0 : 1;
-
-    if (args.size() < 5) return 2;
-    const QRect region = QRect(args[1].toInt(), args[2].toInt(), args[3].toInt(), args[4].toInt()) & screen.rect();
-    if (args[0] == QLatin1String("count") && args.size() == 8) {
-        const QRgb wanted = qRgb(args[5].toInt(), args[6].toInt(), args[7].toInt());
-        long count = 0;
-        for (int y = region.top(); y <= region.bottom(); ++y)
-            for (int x = region.left(); x <= region.right(); ++x)
-                count += (screen.pixel(x, y) & 0xFFFFFF) == (wanted & 0xFFFFFF);
-        out << count << Qt::endl;
+    if (args == QStringList{QStringLiteral("batch")}) {
+        QTextStream in(stdin);
+        for (QString line; in.readLineInto(&line);) {
+            const QString result = answer(screen, line.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+            if (result.isEmpty()) return 2;
+            out << result << Qt::endl;
+        }
         return 0;
     }
-    if (args[0] == QLatin1String("hash")) {
-        const QImage part = screen.copy(region);
-        out << qHashBits(part.constBits(), part.sizeInBytes()) << Qt::endl;
-        return 0;
-    }
-    return 2;
+    const QString result = answer(screen, args);
+    if (result.isEmpty()) return 2;
+    out << result << Qt::endl;
+    return 0;
 }
