@@ -21,10 +21,13 @@ std::string variable(const char* name) {
     return value ? value : "";
 }
 
-// Empty if the X display answers, otherwise why not.
-std::string tryX11() {
+// Empty if the X display answers, otherwise why not. Connecting costs a round trip at
+// start-up, so it is made only where another platform could take over (`connect`); the
+// last choice is left to Qt, whose failure gives the same line.
+std::string tryX11(bool connect) {
     const std::string display = variable("DISPLAY");
     if (display.empty()) return "X11 was asked for (QT_QPA_PLATFORM), but DISPLAY is not set";
+    if (!connect) return {};
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     const bool answers = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
@@ -94,7 +97,10 @@ Choice choose(const std::string& program) {
     }
     std::string failures;
     for (const std::string& name : names) {
-        const std::string why = name == "xcb" ? tryX11() : name.starts_with("wayland") ? tryWayland() : std::string();
+        const bool last = &name == &names.back();
+        const std::string why = name == "xcb"                 ? tryX11(!last)
+                                : name.starts_with("wayland") ? tryWayland()
+                                                              : std::string();
         if (why.empty()) {
             setenv("QT_QPA_PLATFORM", (name + arguments).c_str(), 1);
             return {name, {}};
