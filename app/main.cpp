@@ -19,6 +19,7 @@
 #include <string>
 #include <utility>
 
+#include "app_icon.h"
 #include "frmmain.h"
 #include "platform_choice.h"
 #include "x11_hints.h"
@@ -39,7 +40,7 @@ constexpr const char* usage =
 
 // What the command line asks for; exitStatus >= 0 means: end now with that status.
 struct Options {
-    Stage::Start start = Stage::Start::design;
+    zorbelio::Viewport::Start start = zorbelio::Viewport::Start::design;
     int exitStatus = -1;
 };
 
@@ -94,7 +95,7 @@ Options parseOptions(int argc, char* argv[]) {
         if (option && std::strcmp(argument, "--") == 0) {
             optionsEnded = true;
         } else if (option && std::strcmp(argument, "--fit") == 0) {
-            options.start = Stage::Start::fit;
+            options.start = zorbelio::Viewport::Start::fit;
         } else if (option && (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0)) {
             // Help that could not be written (a full disk, a closed pipe) is a failure.
             if (std::fputs(usage, stdout) == EOF || std::fflush(stdout) != 0) {
@@ -250,7 +251,7 @@ int main(int argc, char* argv[]) {
     chooseUtf8CharacterType();
     chooseSessionBus();
     // X11 or Wayland, whichever display answers: each failure is one line, not Qt's advice.
-    const platform::Choice choice = platform::choose(quoted(argv[0], 200));
+    const zorbelio::desktop::PlatformChoice choice = zorbelio::desktop::choosePlatform(quoted(argv[0], 200));
     if (choice.name.empty()) {
         std::fprintf(stderr, "zorbelio: %s\n", choice.failure.c_str());
         return EXIT_FAILURE;
@@ -267,15 +268,16 @@ int main(int argc, char* argv[]) {
                      platformName.constData());
         std::_Exit(EXIT_FAILURE);  // at once, as for a platform that cannot start: nothing to tidy
     }
-    QGuiApplication::setDesktopFileName(QLatin1String(frmMain::applicationId));
+    QGuiApplication::setDesktopFileName(QLatin1String(zorbelio::desktop::applicationId));
+    QApplication::setWindowIcon(zorbelio::desktop::applicationIcon());
     // Qt's pixmap cache (the window icon's sizes, the style's button faces) flushes itself
     // on a 30-second timer for as long as it holds anything: a program that waits for a
     // click should not wake. The table keeps its own images; nothing here needs the cache.
     QPixmapCache::setCacheLimit(0);
-    x11::useDetectableAutoRepeat();  // a held key presses a button once
+    zorbelio::desktop::useDetectableAutoRepeat();  // a held key presses a button once
     for (const auto& [type, message] : std::as_const(heldMessages)) toolkitHandler(type, {}, message);
 
-    frmMain window(std::make_unique<zorbelio::ClockRandomSource>(), options.start);
+    zorbelio::desktop::frmMain window(std::make_unique<zorbelio::ClockRandomSource>(), options.start);
     window.showCovering();
     return app.exec();
 }

@@ -2,23 +2,13 @@
 // Engine micro-benchmarks: one symbol, one deal, one whole turn against a port that does nothing.
 #include <benchmark/benchmark.h>
 
+#include "null_display.h"
 #include "step_sequencer.h"
 
 using namespace zorbelio;
+using zorbelio::fakes::NullDisplay;
 
 namespace {
-
-class NullDisplay final : public DisplayPort {
-public:
-    void setBackground(Colour) override {}
-    void clearSurface() override {}
-    void setResultVisible(bool) override {}
-    void setResultColour(Colour) override {}
-    void setResultText(const std::string&) override {}
-    void drawTable(const SymbolTable& table) override { benchmark::DoNotOptimize(table.entries.data()); }
-    void setMessage(const std::string&) override {}
-    void setStepCaption(const std::string&) override {}
-};
 
 void newSymbolBench(benchmark::State& state) {
     ClockRandomSource random;

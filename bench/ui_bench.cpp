@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frmmain.h"
+#include "window_viewport.h"
 
 namespace {
 
@@ -36,7 +37,9 @@ int main(int argc, char* argv[]) {
     const int samples = argc > 1 ? std::atoi(argv[1]) : 300;
     const bool fit = argc > 2 && std::strcmp(argv[2], "--fit") == 0;
 
-    frmMain window(std::make_unique<zorbelio::ClockRandomSource>(), fit ? Stage::Start::fit : Stage::Start::design);
+    using zorbelio::Viewport;
+    zorbelio::desktop::frmMain window(std::make_unique<zorbelio::ClockRandomSource>(),
+                                      fit ? Viewport::Start::fit : Viewport::Start::design);
     window.showCovering();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     auto* step = window.findChild<QPushButton*>(QStringLiteral("Command2"));
@@ -71,6 +74,6 @@ int main(int argc, char* argv[]) {
 
     std::printf("click_median %.3f\nclick_p99 %.3f\nrender_median %.3f\nratio %.2f\nscale %.2f\n",
                 percentile(clicks, 0.5), percentile(clicks, 0.99), percentile(renders, 0.5), window.devicePixelRatioF(),
-                window.stage().scale());
+                window.viewport().scale());
     return 0;
 }

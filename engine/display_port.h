@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The display operations the step sequencer asks the window to carry out, and the colours they use.
+// The display operations the step sequencer asks a face to carry out, and the colours they use.
 #pragma once
 
 #include <cstdint>
@@ -25,9 +25,10 @@ inline constexpr Colour yellow{.red = 255, .green = 255, .blue = 0};
 inline constexpr Colour white{.red = 255, .green = 255, .blue = 255};
 }  // namespace colours
 
-// Implemented by the main window. Every operation is called by StepSequencer, on the
-// window's event thread, from inside start() or advance(); each takes effect at once
-// and cannot fail. Texts are UTF-8; a line break inside a text is "\r\n".
+// Implemented by each face over its window. The step sequencer calls these only from
+// inside its start() and advance(), on the face's event thread; each takes effect at once
+// and cannot fail, and none may call back into the sequencer. Texts are UTF-8; a line break
+// inside a text is "\r\n".
 class DisplayPort {
 public:
     virtual ~DisplayPort() = default;

@@ -33,9 +33,9 @@ public:
     explicit StepSequencer(DisplayPort& display,
                            std::unique_ptr<RandomSource> random = std::make_unique<ClockRandomSource>());
 
-    // Called once by the window while it loads, before it is first shown.
+    // Sets the background and the greeting: once, before the window is first shown.
     void start();
-    // Called on every click of the step button.
+    // One click of the step button: the next stage, a new turn after the reveal.
     void advance();
 
     std::uint8_t step() const { return step_; }

@@ -20,13 +20,13 @@ struct SymbolTable {
     std::array<Symbol, tableSize> entries;  // empty texts until the first deal
 };
 
-// Uniform random values for the deal and the coin toss. Called by dealTable() and
-// newSymbol(), and by StepSequencer at step 4, always on the event thread.
+// Uniform random values for the deal and the coin toss. Used from one thread at a time;
+// the values of one sequence come from the last reseed() on.
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
 
-    // Starts a new sequence. Called once per deal and once per coin toss.
+    // Starts a new sequence, seeded afresh (the program: from the clock).
     virtual void reseed() = 0;
     // The next value of the sequence, uniform in [0, 1): never negative, never 1.
     virtual float nextUniform() = 0;

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # 1,000 real pointer clicks on the step button as fast as the X server takes them, mixed
 # with Tab and Space: afterwards the program still runs, answers the next click, and shows
-# a consistent stage (the message, the caption and the table or the revealed symbol agree).
+# a consistent step (the message, the caption and the table or the revealed symbol agree).
 # Usage: click_storm_test.sh ZORBELIO XSHOT
 zorbelio=$1 xshot=$2
 source "$(dirname "$0")/xsession.sh"
@@ -11,9 +11,9 @@ source "$(dirname "$0")/xsession.sh"
 start_x --no-wm
 start_app
 
-# How each stage looks, learnt from turns played one click at a time until one shows the
-# optional stage 5: stage_of[message hash] = 1 to 5, or 6 for the reveal; caption_of[stage].
-declare -A stage_of caption_of
+# How each step looks, learnt from turns played one click at a time until one shows the
+# optional step 5: step_of[message hash] = 1 to 5, or 6 for the reveal; caption_of[step].
+declare -A step_of caption_of
 snapshot() { echo "$(region_hash $message) $(region_hash $caption)"; }
 learn() {
     local turns shots
@@ -23,32 +23,32 @@ learn() {
         shots+=("$(snapshot)")
         until revealed; do click_step; shots+=("$(snapshot)"); done
         ((${#shots[@]} == 6)) || continue
-        local stage shot
-        for stage in 1 2 3 4 5 6; do
-            shot=(${shots[stage - 1]})
-            stage_of[${shot[0]}]=$stage
-            caption_of[$stage]=${shot[1]}
+        local step shot
+        for step in 1 2 3 4 5 6; do
+            shot=(${shots[step - 1]})
+            step_of[${shot[0]}]=$step
+            caption_of[$step]=${shot[1]}
         done
         return
     done
-    fail "40 turns in a row skipped stage 5"
+    fail "40 turns in a row skipped step 5"
 }
 learn
 
-# stage_now: the stage the screen shows, checked for consistency; fails if it is none.
-stage_now() {
-    local shot stage
+# step_now: the step the screen shows, checked for consistency; fails if it is none.
+step_now() {
+    local shot step
     shot=($(snapshot))
-    stage=${stage_of[${shot[0]}]:-}
-    [[ -n "$stage" ]] || fail "the message is none of the trick's"
-    [[ ${shot[1]} == "${caption_of[$stage]}" ]] || fail "stage $stage's message under another caption"
-    if ((stage == 6)); then
+    step=${step_of[${shot[0]}]:-}
+    [[ -n "$step" ]] || fail "the message is none of the trick's"
+    [[ ${shot[1]} == "${caption_of[$step]}" ]] || fail "step $step's message under another caption"
+    if ((step == 6)); then
         revealed || fail "the reveal's message without the revealed symbol alone"
     else
-        table_shown || fail "stage $stage's message without the table"
-        none_of $result $cyan || fail "stage $stage shows the result symbol over the table"
+        table_shown || fail "step $step's message without the table"
+        none_of $result $cyan || fail "step $step shows the result symbol over the table"
     fi
-    echo "$stage"
+    echo "$step"
 }
 
 # The storm: 100 rounds of 5 clicks, Tab (to ESCI), 5 clicks (back on the step button),
@@ -68,20 +68,16 @@ settled() {
 }
 wait_for 60 settled || fail "the screen kept changing after the storm"
 kill -0 "$app" 2>/dev/null || { wait "$app"; fail "the program did not survive the storm (exit status $?)"; }
-stage=$(stage_now) || exit 1
+step=$(step_now) || exit 1
 
-# Still answering: the next click moves on to the next stage.
+# Still answering: the next click moves on to the next step.
 click_step
-next=$(stage_now) || exit 1
-case $stage in
+next=$(step_now) || exit 1
+case $step in
 4) [[ $next == 5 || $next == 6 ]] ;;
 6) [[ $next == 1 ]] ;;
-*) [[ $next == $((stage + 1)) ]] ;;
-esac || fail "stage $stage was followed by stage $next"
+*) [[ $next == $((step + 1)) ]] ;;
+esac || fail "step $step was followed by step $next"
 
-point_at $exit_button
-asked=$EPOCHREALTIME
-xdotool click 1
-ends_within 1 "a click on ESCI after the storm" 0
-quiet_run
-echo "click storm: 1000 clicks, 300 Tabs and Shift+Tabs, 100 Spaces held; stage $stage afterwards, then $next; ESCI ended it"
+exit_by_esci 1 "a click on ESCI after the storm"
+echo "click storm: 1000 clicks, 300 Tabs and Shift+Tabs, 100 Spaces held; step $step afterwards, then $next; ESCI ended it"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# At every stage of a turn, "ESCI" and the window manager's close request each end the
+# At every step of a turn, "ESCI" and the window manager's close request each end the
 # program within one second with status 0, and SIGTERM ends it within one second. When the
 # X server goes away under it, the program exits with a non-zero status.
 # Usage: ending_test.sh ZORBELIO XSHOT
@@ -8,28 +8,28 @@ zorbelio=$1 xshot=$2
 source "$(dirname "$0")/xsession.sh"
 start_x
 
-# go_to STAGE: from the greeting (0), clicks on to stage 1 to 5, or 6 for the reveal.
-go_to() {
-    local stage=$1 i tries
-    if ((stage <= 4)); then
-        for ((i = 0; i < stage; i++)); do click_step; done
-    elif ((stage == 6)); then
+# go_to_step STAGE: from the greeting (0), clicks on to step 1 to 5, or 6 for the reveal.
+go_to_step() {
+    local step=$1 i tries
+    if ((step <= 4)); then
+        for ((i = 0; i < step; i++)); do click_step; done
+    elif ((step == 6)); then
         click_step
         until revealed; do click_step; done
     else
-        # Stage 5 shows only when the coin toss at stage 4 says so: play turns until it does.
+        # Step 5 shows only when the coin toss at step 4 says so: play turns until it does.
         for ((tries = 0; tries < 40; tries++)); do
             for i in 1 2 3 4 5; do click_step; done
             table_shown && return
         done
-        fail "40 turns in a row skipped stage 5"
+        fail "40 turns in a row skipped step 5"
     fi
 }
 
-for stage in 0 1 2 3 4 5 6; do
+for step in 0 1 2 3 4 5 6; do
     for way in ESCI close SIGTERM; do
         start_app
-        go_to $stage
+        go_to_step $step
         [[ $way == ESCI ]] && point_at $exit_button
         asked=$EPOCHREALTIME
         case $way in
@@ -37,9 +37,9 @@ for stage in 0 1 2 3 4 5 6; do
         close) wmctrl -i -c "$window"; wanted=0 ;;
         SIGTERM) kill -TERM "$app"; wanted=$((128 + 15)) ;;  # the default action: at once
         esac
-        ends_within 1 "$way at stage $stage" $wanted
+        ends_within 1 "$way at step $step" $wanted
         quiet_run
-        echo "stage $stage, $way: ended in $(elapsed_ms) ms"
+        echo "step $step, $way: ended in $(elapsed_ms) ms"
     done
 done
 
@@ -49,6 +49,7 @@ click_step
 kill -KILL "$xserver"
 asked=$EPOCHREALTIME
 { wait "$xserver"; } 2>/dev/null
+forget_display  # a killed server leaves its socket and lock behind
 while kill -0 "$app" 2>/dev/null; do
     elapsed_over 5 && fail "still running 5 s after the X server went away"
     sleep 0.01

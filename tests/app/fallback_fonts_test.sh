@@ -30,8 +30,7 @@ for n in $(seq 0 99); do
     more_than 5 $((100 * (n % 6) + 50)) $((30 * (n / 6))) 50 30 $yellow || fail "no symbol drawn beside $n"
 done
 play_to_reveal
-point_at $exit_button
-asked=$EPOCHREALTIME
-xdotool click 1
-ends_within 1 "a click on ESCI" 0
+# Not quiet_run: with the pictograph fonts hidden, Qt 6.4's font fallback warns that a math
+# font it tries has no OpenType tables for the script.
+ends_by_esci 1
 echo "fallback fonts ($families): whole turn in $clicks clicks, then ESCI"

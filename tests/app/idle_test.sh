@@ -31,8 +31,5 @@ until revealed; do
     ((steps <= 6)) || fail "no reveal after 6 clicks"
 done
 still "the reveal, once more"
-point_at $exit_button
-xdotool click 1
-wait "$app"
-quiet_run
+exit_by_esci 5
 echo "idle: no wake-up in 32 s at the greeting, nor in 2 s at each of $steps clicks and at the reveal"

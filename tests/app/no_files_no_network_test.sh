@@ -15,10 +15,7 @@ start_app strace -ff -qq -e trace=$traced -e signal=none -o "$work/trace"
 click_step
 wait_for 5 table_shown || fail "no table after the first click"
 until revealed; do click_step; done
-point_at $exit_button
-asked=$EPOCHREALTIME
-xdotool click 1
-ends_within 5 "a click on ESCI" 0
+exit_by_esci 5
 
 calls=$(cat "$work"/trace.*)
 found() { grep -E "$1" <<<"$calls"; }

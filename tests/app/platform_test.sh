@@ -77,11 +77,7 @@ start_x --no-wm
 start_app env XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=zorbelio-nobody
 click_step
 wait_for 5 table_shown || fail "no table after the first click on X11"
-point_at $exit_button
-asked=$EPOCHREALTIME
-xdotool click 1
-ends_within 2 "a click on ESCI" 0
-quiet_run
+exit_by_esci 2
 
 # Any locale: in C, POSIX and one this system does not have, the program chooses a UTF-8
 # character type itself, quietly, and the greeting (its "é" too) looks as in a UTF-8 locale.
@@ -89,10 +85,7 @@ quiet_run
 greeting_in() {
     start_app env -u LANG -u LANGUAGE -u LC_ALL -u LC_CTYPE -u LC_MESSAGES "$@"
     region_hash $message
-    point_at $exit_button
-    xdotool click 1
-    wait "$app"
-    quiet_run
+    exit_by_esci 5
 }
 utf8=$(greeting_in LC_ALL=C.UTF-8)
 for locale in LC_ALL=C LC_ALL=POSIX LANG=C LC_CTYPE=POSIX "LC_ALL=xx_XX.ISO-8859-1" "LANG=it_IT.ISO-8859-1"; do

@@ -66,11 +66,7 @@ quiet_run
 start_app
 click_step
 wait_for 5 table_shown || fail "no table after the first click"
-point_at $exit_button
-asked=$EPOCHREALTIME
-xdotool click 1
-ends_within 2 "a click on ESCI" 0
-quiet_run
+exit_by_esci 2
 
 # A held Enter presses the step button once: the X server repeats the key about 25 times a
 # second, and each repeat must not be a step.
@@ -84,9 +80,5 @@ wait_for 5 message_is "$step2" || fail "a held Enter did not give exactly one st
 [[ $(region_hash $table) == "$dealt" ]] || fail "a held Enter ran on into a new turn"
 sleep 0.5  # nothing more comes of it
 [[ $(region_hash $message) == "$step2" ]] || fail "a held Enter went on stepping after it was let go"
-point_at $exit_button
-asked=$EPOCHREALTIME
-xdotool click 1
-ends_within 2 "a click on ESCI" 0
-quiet_run
+exit_by_esci 2
 echo "real window: whole turn, close request, ESCI and a held Enter all passed"

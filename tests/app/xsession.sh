@@ -2,6 +2,7 @@
 # Shared by the real-window tests: an X server of their own, the program in it, and ways
 # to read the screen and wait for it. Source it after setting $zorbelio and $xshot.
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 work=$(mktemp -d)
 pids=()
 
@@ -9,22 +10,22 @@ yellow="255 255 0" white="255 255 255" cyan="0 255 255" blue="0 0 125"
 
 # The mapping from the 800 x 600 design to the screen, as the program makes it: a scale
 # and an offset; the design's own pixels at the top-left until told otherwise.
-stage_scale=1 stage_x=0 stage_y=0
+viewport_scale=1 viewport_x=0 viewport_y=0
 # mapped X Y W H: a design rectangle in screen pixels (edges rounded, as the program does).
 mapped() {
-    awk -v s="$stage_scale" -v ox="$stage_x" -v oy="$stage_y" -v x="$1" -v y="$2" -v w="$3" -v h="$4" '
+    awk -v s="$viewport_scale" -v ox="$viewport_x" -v oy="$viewport_y" -v x="$1" -v y="$2" -v w="$3" -v h="$4" '
         function r(v) { return int(v + 0.5) }
         BEGIN { x0 = ox + r(x * s); y0 = oy + r(y * s); print x0, y0, ox + r((x + w) * s) - x0, oy + r((y + h) * s) - y0 }'
 }
 # centre_of X Y W H: the screen point at the middle of a design rectangle.
 centre_of() { mapped "$@" | awk '{ print int($1 + $3 / 2), int($2 + $4 / 2) }'; }
-# set_stage SCALE: that scale, centred on the $width x $height screen (1 alone: the design at 0, 0).
-set_stage() {
-    stage_scale=$1
+# set_viewport SCALE: that scale, centred on the $width x $height screen (1 alone: the design at 0, 0).
+set_viewport() {
+    viewport_scale=$1
     if [[ $1 == 1 ]]; then
-        stage_x=0 stage_y=0
+        viewport_x=0 viewport_y=0
     else
-        read -r stage_x stage_y < <(awk -v s="$1" -v w="${width:-1280}" -v h="${height:-800}" \
+        read -r viewport_x viewport_y < <(awk -v s="$1" -v w="${width:-1280}" -v h="${height:-800}" \
             'BEGIN { print int((w - 800 * s) / 2 + 0.5), int((h - 600 * s) / 2 + 0.5) }')
     fi
     # The design's regions, in screen pixels.
@@ -32,19 +33,26 @@ set_stage() {
     result=$(mapped 315 244 120 120)
     step_button=$(centre_of 645 520 123 32) exit_button=$(centre_of 645 561 123 32)
 }
-# fit_stage: the scale that shows the whole design on the screen, min(width / 800, height / 600).
-fit_stage() {
-    set_stage "$(awk -v w="${width:-1280}" -v h="${height:-800}" \
+# fit_viewport: the scale that shows the whole design on the screen, min(width / 800, height / 600).
+fit_viewport() {
+    set_viewport "$(awk -v w="${width:-1280}" -v h="${height:-800}" \
         'BEGIN { s = w / 800; if (h / 600 < s) s = h / 600; print (s == 1) ? 1 : s }')"
 }
-set_stage 1
+set_viewport 1
 
 fail() {
+    local log
     echo "FAIL: $*" >&2
     if [[ -s "$work/err" ]]; then
         echo "the program printed:" >&2
         head -c 4000 "$work/err" >&2
     fi
+    for log in xvfb openbox; do
+        if [[ -s "$work/$log.log" ]]; then
+            echo "$log printed (last lines):" >&2
+            tail -n 20 "$work/$log.log" >&2
+        fi
+    done
     exit 1
 }
 cleanup() {
@@ -72,29 +80,21 @@ table_shown() { more_than 5000 $table $yellow; }
 # to a small screen smaller still: a few pixels of it tell.
 revealed() { none_of $table $yellow && none_of $table $white && more_than 20 $result $cyan; }
 
-# start_x [--no-wm]: a $width x $height X server on a display of its own choosing, with a
-# window manager unless told otherwise; sets DISPLAY and $xserver. -noreset keeps the server
-# as it is when a client (xdpyinfo, xdotool) disconnects, so no later client is dropped by a
-# reset; their output goes to the test's work folder, shown when the test fails.
+# start_x [--no-wm]: a $width x $height X server of the test's own (see xvfb.sh), with a
+# window manager unless told otherwise; sets DISPLAY and $xserver. The server's and the
+# window manager's output go to the test's work folder, shown when the test fails.
 start_x() {
     if ! command -v Xvfb >/dev/null; then
         echo "SKIP: Xvfb is not installed (scripts/install-deps installs it)"
         exit 77
     fi
-    : >"$work/display"
-    Xvfb -displayfd 3 -noreset -screen 0 "${width:-1280}x${height:-800}x24" -nolisten tcp \
-        3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xserver=$!
+    start_xvfb "${width:-1280}x${height:-800}" "$work/xvfb.log" || fail "Xvfb did not start"
     pids+=("$xserver")
-    # Xvfb writes its display number once it takes connections.
-    wait_for 10 grep -q '^[0-9]' "$work/display" || fail "Xvfb did not start: $(tail -n 5 "$work/xvfb.log")"
-    export DISPLAY=:$(head -n 1 "$work/display")
     [[ "${1:-}" == "--no-wm" ]] && return
     openbox >"$work/openbox.log" 2>&1 &
     wm=$!
     pids+=("$wm")
-    wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-        fail "openbox did not start: $(tail -n 5 "$work/openbox.log")"
+    wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
 }
 
 # need_strace: skips the test where strace cannot trace (no ptrace), and keeps LeakSanitizer,
@@ -117,9 +117,9 @@ background_shows() {
 
 # stop_x: ends the X server that start_x started, and its window manager.
 stop_x() {
-    kill ${wm:-} "$xserver" 2>/dev/null
-    wait ${wm:-} "$xserver" 2>/dev/null
+    [[ -n ${wm:-} ]] && { kill "$wm" 2>/dev/null; wait "$wm" 2>/dev/null; }
     wm=
+    stop_xvfb
 }
 
 # start_app [COMMAND...]: launches the program with the options in $app_args, through
@@ -180,6 +180,19 @@ ends_within() {
 seconds() { echo "${1/[!0-9]/.}"; }
 elapsed_over() { awk -v a="$(seconds "$asked")" -v now="$(seconds "$EPOCHREALTIME")" -v s="$1" 'BEGIN { exit !(now - a > s) }'; }
 elapsed_ms() { awk -v a="$(seconds "$asked")" -v now="$(seconds "$EPOCHREALTIME")" 'BEGIN { printf "%.0f", (now - a) * 1000 }'; }
+
+# ends_by_esci SECONDS [WHAT]: clicks ESCI; the program must be gone within SECONDS, with
+# status 0. exit_by_esci: the same, and the run printed nothing.
+ends_by_esci() {
+    point_at $exit_button
+    asked=$EPOCHREALTIME
+    xdotool click 1
+    ends_within "$1" "${2:-a click on ESCI}" 0
+}
+exit_by_esci() {
+    ends_by_esci "$@"
+    quiet_run
+}
 
 # quiet_run: a normal run printed nothing.
 quiet_run() {

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "null_display.h"
 #include "recording_display.h"
 #include "scripted_random.h"
 #include "step_sequencer.h"
 
 using namespace zorbelio;
+using zorbelio::fakes::NullDisplay;
 using zorbelio::fakes::RecordingDisplay;
 using zorbelio::fakes::ScriptedRandom;
 
@@ -149,34 +151,22 @@ INSTANTIATE_TEST_SUITE_P(
                           "largestBelowOneShows", std::nextafter(1.0f, 0.0f), {step2, step3, step4, step5, step6}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(StepSequencerTexts, MessagesHaveTheirPiecesAndNoBreakAtTheEnds) {
-    const std::vector<std::pair<std::string, std::size_t>> messages = {{step1, 2}, {step2, 5}, {step3, 3},
-                                                                       {step4, 3}, {step5, 2}, {step6, 2}};
-    for (const auto& [text, pieces] : messages) {
-        std::size_t breaks = 0;
-        for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++breaks;
-        EXPECT_EQ(breaks + 1, pieces) << text;
-        EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1) << text;
+// The engine's own texts, whose words the turns above check: each breaks into lines at
+// CR LF and nowhere else, with no lone CR or LF, no empty line and no break at either end.
+TEST(StepSequencerTexts, MessagesBreakIntoLinesAtCrLfOnly) {
+    for (const std::string text : {texts::greeting, texts::thinkOfNumber, texts::addDigits, texts::subtractSum,
+                                   texts::lookUpSymbol, texts::concentrateHarder, texts::reveal}) {
+        std::size_t from = 0;
+        for (;;) {
+            const std::size_t at = text.find("\r\n", from);
+            const std::string line = text.substr(from, at == std::string::npos ? std::string::npos : at - from);
+            EXPECT_FALSE(line.empty()) << "an empty line in: " << text;
+            EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "a lone break in: " << text;
+            if (at == std::string::npos) break;
+            from = at + 2;
+        }
     }
 }
-
-namespace {
-
-// A display that keeps nothing, so a million clicks cost no memory; it only counts reveals.
-class NullDisplay final : public DisplayPort {
-public:
-    void setBackground(Colour) override {}
-    void clearSurface() override {}
-    void setResultVisible(bool visible) override { reveals += visible; }
-    void setResultColour(Colour) override {}
-    void setResultText(const std::string&) override {}
-    void drawTable(const SymbolTable&) override {}
-    void setMessage(const std::string&) override {}
-    void setStepCaption(const std::string&) override {}
-    long reveals = 0;
-};
-
-}  // namespace
 
 TEST(StepSequencerSoak, AMillionClicksWithTheClockSourceKeepEveryPromise) {
     const std::string alphabet = "[\\]^_`abcdefghijklmnopqrstuvwxyz";

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Points, sizes and rectangles in whole pixels, as the core hands them to a face.
+#pragma once
+
+namespace zorbelio {
+
+struct Point {
+    int x = 0;
+    int y = 0;
+
+    friend constexpr bool operator==(const Point&, const Point&) = default;
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+
+    friend constexpr bool operator==(const Size&, const Size&) = default;
+};
+
+// The pixels from (x, y) to (x + width - 1, y + height - 1).
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    constexpr Point topLeft() const { return {.x = x, .y = y}; }
+    constexpr bool contains(Point p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    friend constexpr bool operator==(const Rect&, const Rect&) = default;
+};
+
+}  // namespace zorbelio

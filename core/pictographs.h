@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pictograph that stands for each character of the symbol face, and its Italian name.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zorbelio {
+
+// The Unicode pictograph that looks like the symbol face's glyph for a symbol character
+// ('a'-'z', '['-'`'), or 0 for any other character.
+char32_t pictograph(char character);
+
+// The Italian name of the pictograph drawn for a symbol, as a screen reader says it
+// ("scorpione", "quadrato nero"); empty for anything that is not one symbol character.
+std::string symbolName(std::string_view symbol);
+
+}  // namespace zorbelio

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The icon, rendered from the SVG that is also installed as the application icon.
+#include "app_icon.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QString>
+#include <QSvgRenderer>
+
+namespace zorbelio::desktop {
+
+QIcon applicationIcon() {
+    QSvgRenderer svg(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(applicationId)));
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64, 128}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        svg.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+}  // namespace zorbelio::desktop

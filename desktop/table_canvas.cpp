@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table's retained surface: a list of printed texts, painted at the viewport's scale;
+// the current cell and its keys.
+#include "table_canvas.h"
+
+#include <QAccessible>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+#include <optional>
+
+#include "design.h"
+#include "focus_frame.h"
+#include "font_book.h"
+#include "qt_types.h"
+#include "window_viewport.h"
+
+namespace zorbelio::desktop {
+
+namespace {
+
+// The keys that move the current cell: the arrows, Home and End.
+std::optional<TableModel::Move> moveFor(int key) {
+    switch (key) {
+    case Qt::Key_Left: return TableModel::Move::left;
+    case Qt::Key_Right: return TableModel::Move::right;
+    case Qt::Key_Up: return TableModel::Move::up;
+    case Qt::Key_Down: return TableModel::Move::down;
+    case Qt::Key_Home: return TableModel::Move::home;
+    case Qt::Key_End: return TableModel::Move::end;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+TableCanvas::TableCanvas(const WindowViewport& viewport, QWidget* parent)
+    : QWidget(parent), viewport_(viewport), faceName_(QLatin1String(design::arial)) {
+    setObjectName(QStringLiteral("tableCanvas"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);  // clicks reach the window beneath
+    setFocusPolicy(Qt::NoFocus);
+    connect(&viewport, &WindowViewport::changed, this, &TableCanvas::restage);
+    restage();
+}
+
+void TableCanvas::clear() {
+    if (printed_.isEmpty()) return;
+    printed_.clear();
+    update();
+    if (table_.empty()) return;
+    if (hasFocus()) focusNextChild();  // the table goes: so does the focus it had
+    setFocusPolicy(Qt::NoFocus);
+    table_ = TableModel();
+    announceCells();
+}
+
+void TableCanvas::setTable(TableModel table) {
+    table_ = std::move(table);
+    current_ = 0;
+    setFocusPolicy(table_.empty() ? Qt::NoFocus : Qt::TabFocus);
+    announceCells();
+}
+
+QRect TableCanvas::cellArea(int index) const {
+    return viewport_.map(toQRect(table_.cells().at(index).box)).translated(-pos());
+}
+
+QRect TableCanvas::screenRect(int index) const {
+    if (index < 0 || index >= int(table_.cells().size())) return {};
+    const QRect area = cellArea(index);
+    return {mapToGlobal(area.topLeft()), area.size()};
+}
+
+void TableCanvas::setCurrent(int index) {
+    if (index == current_) return;
+    update(cellArea(current_));
+    current_ = index;
+    update(cellArea(current_));
+    announceCurrent();
+}
+
+void TableCanvas::announceCurrent() {
+    // The table itself has the focus; screen readers hear which of its cells is current.
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(current_);
+    QAccessible::updateAccessibility(&focus);
+    emit currentCellAnnounced(current_);
+}
+
+void TableCanvas::announceCells() {
+    ++generation_;
+    QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&reset);
+    emit cellsChanged();
+}
+
+void TableCanvas::keyPressEvent(QKeyEvent* event) {
+    const auto move = event->modifiers() & ~Qt::KeypadModifier ? std::nullopt : moveFor(event->key());
+    if (table_.empty() || !move) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    setCurrent(table_.moved(current_, *move));
+}
+
+void TableCanvas::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (table_.empty()) return;
+    update(cellArea(current_));
+    // Qt tells screen readers of the table's own focus after this handler returns; the
+    // current cell is told after that, so that it is the one left with the focus.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus() && !table_.empty()) announceCurrent();
+        },
+        Qt::QueuedConnection);
+}
+
+void TableCanvas::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (!table_.empty()) update(cellArea(current_));
+}
+
+void TableCanvas::restage() {
+    setGeometry(viewport_.map(toQRect(design::tableArea)));
+    update();
+}
+
+void TableCanvas::setFontName(const std::string& name) { faceName_ = QString::fromStdString(name); }
+
+void TableCanvas::setTextColour(Colour colour) { textColour_ = toQColor(colour); }
+
+void TableCanvas::moveTo(int x, int y) { position_ = QPoint(x, y); }
+
+void TableCanvas::printText(const std::string& text) {
+    Printed item{QString::fromStdString(text), faceName_, textColour_, position_};
+    const double height = faceFor(item, design::drawingPixels).height;
+    printed_.append(std::move(item));
+    position_ = QPoint(0, position_.y() + int(std::ceil(height)));
+    update();  // coalesced: a whole table is painted once
+}
+
+TableCanvas::Face TableCanvas::faceFor(const Printed& item, int pixelSize) const {
+    const FontBook& fonts = FontBook::instance();
+    if (item.face == QLatin1String(design::wingdings)) {
+        const FontBook::Glyph glyph = fonts.symbol(item.text, pixelSize, true);
+        return {glyph.text, glyph.font, glyph.ascent, glyph.height};
+    }
+    QHash<int, Face>& sizes = faces_[item.face];
+    auto found = sizes.find(pixelSize);
+    if (found == sizes.end()) {
+        // Measured at the first print, not at start-up: loading the font file can wait till then.
+        Face face{{}, fonts.font(item.face, pixelSize, true), 0, 0};
+        const QFontMetricsF metrics(face.font);
+        face.ascent = metrics.ascent();
+        face.height = metrics.height();
+        found = sizes.insert(pixelSize, face);
+    }
+    Face face = *found;
+    face.text = item.text;
+    return face;
+}
+
+const TableCanvas::Sprite& TableCanvas::spriteFor(const Printed& item, int pixelSize, qreal ratio) {
+    if (pixelSize != spritePixels_ || ratio != spriteRatio_) {
+        sprites_.clear();  // a new zoom, window size or pixel ratio: render afresh, never scale
+        spritePixels_ = pixelSize;
+        spriteRatio_ = ratio;
+    }
+    const QString key = item.face + QChar(0x1F) + item.colour.name() + QChar(0x1F) + item.text;
+    auto found = sprites_.find(key);
+    if (found != sprites_.end()) return *found;
+
+    const Face face = faceFor(item, pixelSize);
+    const QFontMetricsF metrics(face.font);
+    // All that drawing may touch, from the cell's corner; bold glyphs reach a little past it.
+    // A character no installed font has gets a sentinel for its bounds (100000, 100000):
+    // never more than a line's height around the text itself.
+    const QRectF advance(0, 0, metrics.horizontalAdvance(face.text), face.height);
+    const QRectF reach = advance.adjusted(-face.height, -face.height, face.height, face.height);
+    const QRect box = metrics.boundingRect(face.text)
+                          .translated(0, face.ascent)
+                          .intersected(reach)
+                          .united(advance)
+                          .toAlignedRect()
+                          .adjusted(-2, -2, 2, 2);
+    Sprite sprite{QImage(box.size() * ratio, QImage::Format_ARGB32_Premultiplied), box.topLeft()};
+    sprite.image.setDevicePixelRatio(ratio);
+    sprite.image.fill(Qt::transparent);
+    QPainter painter(&sprite.image);
+    painter.setFont(face.font);
+    painter.setPen(item.colour);
+    painter.drawText(QPointF(-box.x(), -box.y() + face.ascent), face.text);
+    return *sprites_.insert(key, sprite);
+}
+
+void TableCanvas::paintEvent(QPaintEvent* /*event*/) {
+    if (printed_.isEmpty()) return;
+    QPainter painter(this);
+    const int pixelSize = viewport_.pixels(design::drawingPixels);
+    const qreal ratio = devicePixelRatioF();
+    const QPoint origin = pos();
+    for (const Printed& item : std::as_const(printed_)) {
+        // The cell's corner on a whole pixel, so every cell of a symbol looks the same.
+        const QPoint corner = viewport_.map(item.position) - origin;
+        const Sprite& sprite = spriteFor(item, pixelSize, ratio);
+        painter.drawImage(corner + sprite.offset, sprite.image);
+    }
+    if (hasFocus() && !table_.empty()) {
+        drawFocusFrame(painter, cellArea(current_), focusFrameWidth(viewport_.pixels(design::focusWidth)));
+    }
+}
+
+}  // namespace zorbelio::desktop

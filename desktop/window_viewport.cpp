@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The viewport's changes, as one signal.
+#include "window_viewport.h"
+
+#include "qt_types.h"
+
+namespace zorbelio::desktop {
+
+WindowViewport::WindowViewport(Viewport::Start start, QObject* parent) : QObject(parent), viewport_(start) {}
+
+QPoint WindowViewport::offset() const { return toQPoint(viewport_.offset()); }
+
+QPoint WindowViewport::map(QPoint design) const { return toQPoint(viewport_.map(fromQPoint(design))); }
+
+QRect WindowViewport::map(const QRect& design) const { return toQRect(viewport_.map(fromQRect(design))); }
+
+void WindowViewport::setWindowSize(QSize size) { changedIf(viewport_.setWindowSize(fromQSize(size))); }
+void WindowViewport::zoomIn() { changedIf(viewport_.zoomIn()); }
+void WindowViewport::zoomOut() { changedIf(viewport_.zoomOut()); }
+void WindowViewport::resetZoom() { changedIf(viewport_.resetZoom()); }
+
+void WindowViewport::changedIf(bool moved) {
+    if (moved) emit changed();
+}
+
+}  // namespace zorbelio::desktop

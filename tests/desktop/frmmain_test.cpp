@@ -1,0 +1,670 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// frmMain on the offscreen platform with a scripted random source: its controls at their
+// mapped places, a whole turn on the grabbed image, the display operations, the Tab order,
+// what screen readers are told, the screen it follows, and the ways out.
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "desktop_test_support.h"
+#include "font_book.h"
+#include "frmmain.h"
+#include "message_label.h"
+#include "scripted_random.h"
+#include "table_canvas.h"
+#include "window_viewport.h"
+
+using namespace zorbelio::desktop;
+using zorbelio::desktop::testing::count;
+using zorbelio::fakes::ScriptedRandom;
+
+namespace {
+
+const QColor backgroundBlue(0, 0, 125);
+const QColor white(255, 255, 255);
+const QColor yellow(255, 255, 0);
+const QColor cyan(0, 255, 255);
+const QRect tableArea(0, 0, 600, 510);
+const QPoint plainBackground(790, 10);
+
+QRect numberCell(int n) { return {100 * (n % 6), 30 * (n / 6), 50, 30}; }
+QRect symbolCell(int n) { return numberCell(n).translated(50, 0); }
+
+// A symbol's cell on the window through the stage, less a few rows at its top and bottom
+// edges, where the tails of the neighbouring rows' pictographs may reach.
+// WCAG's contrast ratio of two colours.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return la > lb ? la / lb : lb / la;
+}
+
+QRect mappedSymbol(const WindowViewport& stage, int n) {
+    const QRect cell = stage.map(symbolCell(n));
+    const int edge = qCeil(4 * stage.scale());
+    return {cell.topLeft() + QPoint(0, edge), QSize(qFloor(50 * stage.scale()), qFloor(22 * stage.scale()) - edge)};
+}
+
+}  // namespace
+
+class FrmMainTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensWithGreetingAndNoTable();
+    void controlsStandAtTheirDesignedPlaces_data();
+    void controlsStandAtTheirDesignedPlaces();
+    void wholeTurnShowsTableThenRevealsSecret_data();
+    void wholeTurnShowsTableThenRevealsSecret();
+    void messageLineBreaksAreSingleBreaks();
+    void drawingSurvivesRepaintAndLargerScreen();
+    void keyboardMovesAndActivates();
+    void heldKeyPressesOnce_data();
+    void heldKeyPressesOnce();
+    void exitEndsProgramAtEveryStep_data();
+    void exitEndsProgramAtEveryStep();
+    void highDpiDrawsAtFullResolution();
+    void screenReaderNamesAndRoles_data();
+    void screenReaderNamesAndRoles();
+    void smallWindowFitsTheWholeDesign_data();
+    void smallWindowFitsTheWholeDesign();
+    void zoomRedrawsAndKeepsTheTurn();
+    void unzoomedLargeWindowKeepsTheDesignsPixels();
+    void followsItsScreenAndKeepsTheTurn();
+    void everyMessageIsAnnouncedAfterItsClick();
+    void focusFrameContrastsWithFaceAndBackground_data();
+    void focusFrameContrastsWithFaceAndBackground();
+
+private:
+    template <typename T>
+    T* control(const char* name) {
+        auto* found = window->findChild<T*>(QLatin1String(name));
+        if (!found) qFatal("no control %s", name);
+        return found;
+    }
+    void click(int times = 1) {
+        for (int i = 0; i < times; ++i) QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+    }
+    QImage shot() const { return testing::logicalShot(*window); }
+
+    // Every control and all 100 cells at their mapped places, the secret in all 12 multiples of 9.
+    void checkMappedTable(const QImage& image);
+
+    std::unique_ptr<frmMain> window;
+    ScriptedRandom* random = nullptr;
+};
+
+void FrmMainTest::init() {
+    // Secret from 0.3 ("n"), every other entry from 0.9 ("f"); the toss is pushed per test.
+    std::vector<float> deal(89, 0.9f);
+    deal[0] = 0.3f;
+    auto scripted = std::make_unique<ScriptedRandom>(deal);
+    random = scripted.get();
+    window = std::make_unique<frmMain>(std::move(scripted));
+    window->showCovering();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void FrmMainTest::cleanup() { window.reset(); }
+
+void FrmMainTest::opensWithGreetingAndNoTable() {
+    QCOMPARE(window->windowTitle(), QStringLiteral("ZORBELIO"));
+    QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(window->geometry(), window->screen()->geometry());
+    QCOMPARE(control<QLabel>("Label1")->text(),
+             QStringLiteral("Io sono un computer speciale, perché sono capace di leggere il tuo pensiero..."));
+    QCOMPARE(control<QPushButton>("Command2")->text(), QStringLiteral("PROVACI"));
+    QCOMPARE(control<QPushButton>("Command1")->text(), QStringLiteral("ESCI"));
+    QVERIFY(control<QLabel>("Label2")->text().endsWith(QLatin1String(".example")));
+    auto* result = control<QLabel>("lblResult");
+    QVERIFY(result->isVisible());
+    QVERIFY(result->text().isEmpty());
+    auto* timer = control<QTimer>("tmrAni");
+    QCOMPARE(timer->interval(), 200);
+    QVERIFY(!timer->isActive());
+
+    const QImage image = shot();
+    QCOMPARE(image.pixelColor(plainBackground), backgroundBlue);
+    QCOMPARE(count(image, tableArea, white) + count(image, tableArea, yellow), 0);
+    QCOMPARE(random->draws, 0u);
+}
+
+void FrmMainTest::controlsStandAtTheirDesignedPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");  // empty size: resized to fit its text
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QColor>("colour");  // invalid: the toolkit's own
+    const QString verdana = QStringLiteral("Verdana");
+    QTest::newRow("Command2") << "Command2" << QRect(645, 520, 123, 32) << verdana << 13 << true << false << QColor();
+    QTest::newRow("Command1") << "Command1" << QRect(645, 561, 123, 32) << verdana << 13 << true << false << QColor();
+    QTest::newRow("Label1") << "Label1" << QRect(612, 120, 185, 363) << verdana << 21 << true << false << yellow;
+    QTest::newRow("lblResult") << "lblResult" << QRect(315, 244, 48, 53) << QString() << 48 << false << false
+                               << QColor(0, 0, 125);
+    QTest::newRow("Label2") << "Label2" << QRect(3, 581, 0, 0) << verdana << 13 << false << true << cyan;
+}
+
+void FrmMainTest::controlsStandAtTheirDesignedPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, face);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QColor, colour);
+    auto* widget = window->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    if (geometry.isEmpty()) {
+        QCOMPARE(widget->pos(), geometry.topLeft());
+        QCOMPARE(widget->size(), widget->sizeHint());
+    } else {
+        QCOMPARE(widget->geometry(), geometry);
+    }
+    if (!face.isEmpty()) QCOMPARE(widget->font().family(), FontBook::instance().family(face));
+    QCOMPARE(widget->font().pixelSize(), pixelSize);
+    QCOMPARE(widget->font().bold(), bold);
+    QCOMPARE(widget->font().italic(), italic);
+    if (colour.isValid()) {
+        QCOMPARE(widget->palette().color(QPalette::WindowText), colour);
+        QVERIFY(!widget->autoFillBackground());  // transparent over the surface
+    }
+}
+
+void FrmMainTest::wholeTurnShowsTableThenRevealsSecret_data() {
+    QTest::addColumn<float>("toss");
+    QTest::addColumn<int>("clicksToReveal");
+    QTest::newRow("skipsConcentrateHarder") << 0.25f << 5;
+    QTest::newRow("showsConcentrateHarder") << 0.75f << 6;
+}
+
+void FrmMainTest::wholeTurnShowsTableThenRevealsSecret() {
+    QFETCH(float, toss);
+    QFETCH(int, clicksToReveal);
+    random->push({toss});
+    auto* result = control<QLabel>("lblResult");
+
+    click();
+    QImage image = shot();
+    QCOMPARE(control<QPushButton>("Command2")->text(), QStringLiteral("FATTO"));
+    QVERIFY(!result->isVisible());
+    QCOMPARE(image.pixelColor(plainBackground), backgroundBlue);
+    for (int n = 0; n < 100; ++n) {
+        QVERIFY2(count(image, numberCell(n), white) > 20, qPrintable(QString::number(n)));
+        QVERIFY2(count(image, symbolCell(n), yellow) > 20, qPrintable(QString::number(n)));
+        QCOMPARE(count(image, symbolCell(n), white), 0);
+    }
+    // The multiples of 9 show the secret, pixel for pixel; the others show a different symbol.
+    const QImage secretCell = image.copy(symbolCell(0));
+    for (int n = 9; n < 100; n += 9) QVERIFY2(image.copy(symbolCell(n)) == secretCell, qPrintable(QString::number(n)));
+    QVERIFY(image.copy(symbolCell(1)) != secretCell);
+    // Positions 100 and 101 stay empty.
+    const QRect pastTheEnd(400, 480, 200, 30);
+    QCOMPARE(count(image, pastTheEnd, backgroundBlue), pastTheEnd.width() * pastTheEnd.height());
+
+    click(clicksToReveal - 1);
+    image = shot();
+    QCOMPARE(control<QPushButton>("Command2")->text(), QStringLiteral("RIPROVA"));
+    QCOMPARE(count(image, tableArea, white) + count(image, tableArea, yellow), 0);
+    QVERIFY(result->isVisible());
+    QCOMPARE(result->text(), QString(QChar(0x25A0)));  // the pictograph of "n"
+    QVERIFY(tableArea.contains(result->geometry()));
+    QCOMPARE(result->pos(), QPoint(315, 244));
+    QCOMPARE(result->size(), result->sizeHint());
+    QVERIFY(count(image, result->geometry(), cyan) > 100);
+    QVERIFY(!control<QTimer>("tmrAni")->isActive());  // nothing to animate: nothing wakes
+
+    // The next click starts a new turn: the symbol goes, a new table comes.
+    random->push(std::vector<float>(89, 0.0f));
+    click();
+    image = shot();
+    QVERIFY(!result->isVisible());
+    QVERIFY(!control<QTimer>("tmrAni")->isActive());
+    QCOMPARE(control<QPushButton>("Command2")->text(), QStringLiteral("FATTO"));
+    QVERIFY(count(image, tableArea, yellow) > 1000);
+    QCOMPARE(count(image, tableArea, cyan), 0);
+}
+
+void FrmMainTest::messageLineBreaksAreSingleBreaks() {
+    click(2);
+    const QString text = control<QLabel>("Label1")->text();
+    QVERIFY(!text.contains(QLatin1Char('\r')));
+    QCOMPARE(text.count(QLatin1Char('\n')), 4);
+    QVERIFY(text.startsWith(QLatin1String("Fai la somma")));
+    QVERIFY(control<QLabel>("Label1")->wordWrap());
+    QCOMPARE(control<QLabel>("Label1")->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void FrmMainTest::drawingSurvivesRepaintAndLargerScreen() {
+    click();
+    const QImage before = shot().copy(tableArea);
+    window->repaint();  // as when the window is uncovered: everything painted again
+    QCOMPARE(shot().copy(tableArea), before);
+
+    window->resize(1600, 1200);
+    const QImage larger = shot();
+    QCOMPARE(larger.copy(tableArea), before);
+    QCOMPARE(larger.pixelColor(1500, 1100), backgroundBlue);
+    QCOMPARE(control<QPushButton>("Command2")->pos(), QPoint(645, 520));
+}
+
+void FrmMainTest::keyboardMovesAndActivates() {
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto* step = control<QPushButton>("Command2");
+    auto* exit = control<QPushButton>("Command1");
+    auto* table = control<QWidget>("tableCanvas");
+    const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+    QCOMPARE(QApplication::focusWidget(), step);
+    tab();  // no table yet: the two buttons only
+    QCOMPARE(QApplication::focusWidget(), exit);
+    tab();
+    QCOMPARE(QApplication::focusWidget(), step);
+
+    QTest::keyClick(step, Qt::Key_Return);
+    QCOMPARE(step->text(), QStringLiteral("FATTO"));
+    QTest::keyClick(step, Qt::Key_Space);
+    QVERIFY(control<QLabel>("Label1")->text().startsWith(QLatin1String("Fai la somma")));
+    QTest::keyClick(step, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(control<QLabel>("Label1")->text().startsWith(QLatin1String("Togli")));
+
+    // With a table drawn, it joins the Tab order after the buttons.
+    tab();
+    QCOMPARE(QApplication::focusWidget(), exit);
+    tab();
+    QCOMPARE(QApplication::focusWidget(), table);
+    tab();
+    QCOMPARE(QApplication::focusWidget(), step);
+    random->push({0.25f});
+    QTest::keyClick(step, Qt::Key_Space);  // look up the symbol; the toss skips stage 5
+    QTest::keyClick(step, Qt::Key_Space);  // the reveal: the table goes, and leaves the order
+    QCOMPARE(step->text(), QStringLiteral("RIPROVA"));
+    tab();
+    QCOMPARE(QApplication::focusWidget(), exit);
+    tab();
+    QCOMPARE(QApplication::focusWidget(), step);
+}
+
+void FrmMainTest::heldKeyPressesOnce_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("pairs");       // repeats as marked release and press pairs, or presses alone
+    QTest::addColumn<QString>("message");  // how the message starts afterwards
+    // The button's own handling of repeats is the focus button's test; here, the window's:
+    // the step button's click leads on once, and the table's keys press no button.
+    const std::pair<const char*, Qt::Key> keys[] = {
+        {"Return", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
+    for (const auto& [name, key] : keys) {
+        QTest::addRow("%s on the step button", name) << int(key) << "Command2" << false << "Fai la somma";
+        for (const bool pairs : {true, false}) {
+            const char* repeats = pairs ? "repeated in pairs" : "repeated as presses";
+            QTest::addRow("%s %s in the table", name, repeats)
+                << int(key) << "tableCanvas" << pairs << "Pensa un numero";
+        }
+    }
+}
+
+void FrmMainTest::heldKeyPressesOnce() {
+    QFETCH(int, key);
+    QFETCH(QString, target);
+    QFETCH(bool, pairs);
+    QFETCH(QString, message);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    click();  // stage 1: a table is drawn, and the focus can go to it
+    auto* widget = control<QWidget>(qPrintable(target));
+    widget->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), widget);
+    // As a held key arrives: one press, then repeats, then one release. Qt marks repeats
+    // that come as release and press pairs (X11's plain repeats, Wayland's); X11's
+    // detectable repeats are presses alone, unmarked.
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    const auto send = [&](QEvent::Type type, bool autoRepeat) {
+        QKeyEvent event(type, key, modifiers, text, autoRepeat);
+        QApplication::sendEvent(widget, &event);
+    };
+    QSignalSpy clicks(control<QPushButton>("Command2"), &QPushButton::clicked);
+    send(QEvent::KeyPress, false);
+    for (int i = 0; i < 30; ++i) {
+        if (pairs) send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, pairs);
+    }
+    send(QEvent::KeyRelease, false);
+    QCOMPARE(clicks.count(), target == QLatin1String("Command2") ? 1 : 0);
+    QVERIFY2(control<QLabel>("Label1")->text().startsWith(message), qPrintable(control<QLabel>("Label1")->text()));
+    QCOMPARE(control<QPushButton>("Command2")->text(), QStringLiteral("FATTO"));
+}
+
+void FrmMainTest::exitEndsProgramAtEveryStep_data() {
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"ESCI", "Space on ESCI", "Enter on ESCI", "close", "Alt+F4"}) {
+        for (int clicks = 0; clicks <= 6; ++clicks) {
+            QTest::addRow("%s after %d clicks", how, clicks) << clicks << QString::fromLatin1(how);
+        }
+    }
+}
+
+void FrmMainTest::exitEndsProgramAtEveryStep() {
+    QFETCH(int, clicks);
+    QFETCH(QString, how);
+    random->push({0.75f});
+    click(clicks);
+    QTimer::singleShot(0, window.get(), [&] {
+        if (how == QLatin1String("ESCI")) {
+            QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+        } else if (how == QLatin1String("Space on ESCI")) {
+            QTest::keyClick(control<QPushButton>("Command1"), Qt::Key_Space);
+        } else if (how == QLatin1String("Enter on ESCI")) {
+            QTest::keyClick(control<QPushButton>("Command1"), Qt::Key_Return);
+        } else if (how == QLatin1String("close")) {
+            window->close();
+        } else {
+            QTest::keyClick(control<QPushButton>("Command2"), Qt::Key_F4, Qt::AltModifier);
+        }
+    });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });  // only if it failed to quit
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void FrmMainTest::highDpiDrawsAtFullResolution() {
+    const qreal ratio = window->devicePixelRatioF();
+    if (ratio < 2) QSKIP("needs a screen at device pixel ratio 2 (the offscreen_dpr2 configuration)");
+    click();
+    const QPixmap grabbed = window->grab();
+    QCOMPARE(grabbed.size(), window->size() * ratio);
+    // A scaled-up bitmap repeats each pixel in a 2x2 block; text drawn at full resolution
+    // has edges that cut through such blocks.
+    const QImage image = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect cell(0, 0, int(100 * ratio), int(30 * ratio));
+    int splitBlocks = 0;
+    for (int y = cell.top(); y < cell.bottom(); y += 2)
+        for (int x = cell.left(); x < cell.right(); x += 2) {
+            const QRgb a = image.pixel(x, y);
+            splitBlocks += a != image.pixel(x + 1, y) || a != image.pixel(x, y + 1) || a != image.pixel(x + 1, y + 1);
+        }
+    QVERIFY2(splitBlocks > 20, qPrintable(QString::number(splitBlocks)));
+}
+
+void FrmMainTest::screenReaderNamesAndRoles_data() {
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("greeting") << 0 << "PROVACI"
+                              << "Io sono un computer speciale, perché sono capace di leggere il tuo pensiero...";
+    QTest::addRow("two pieces") << 1 << "FATTO"
+                                << "Pensa un numero di 2 cifre, da 10 a 99";
+    QTest::addRow("step two, with the table") << 2 << "FATTO"
+                                              << "Fai la somma delle due cifre del tuo numero. Esempio: se hai "
+                                                 "pensato 64, la somma delle due cifre è 6 + 4 = 10";
+    QTest::addRow("reveal") << 5 << "RIPROVA"
+                            << "Il simbolo che hai pensato è questo: quadrato nero. Incredibile, vero? Riprova";
+}
+
+void FrmMainTest::screenReaderNamesAndRoles() {
+    QFETCH(int, clicks);
+    QFETCH(QString, caption);
+    QFETCH(QString, message);
+    random->push({0.25f});  // the toss skips stage 5: the fifth click reveals
+    click(clicks);
+    const auto describe = [this](const char* name) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control<QWidget>(name));
+        if (!face) qFatal("%s has no accessible interface", name);
+        return face;
+    };
+    QAccessibleInterface* step = describe("Command2");
+    QCOMPARE(step->role(), QAccessible::Button);
+    QCOMPARE(step->text(QAccessible::Name), caption);
+    QVERIFY(step->state().focusable);
+    QCOMPARE(describe("Command1")->role(), QAccessible::Button);
+    QCOMPARE(describe("Command1")->text(QAccessible::Name), QStringLiteral("ESCI"));
+
+    QAccessibleInterface* label = describe("Label1");
+    QCOMPARE(label->role(), QAccessible::Notification);  // spoken whenever it is shown again
+    QCOMPARE(label->text(QAccessible::Name), message);   // no CR, no LF: the breaks read as spaces
+    // The message labels the step button: a screen reader reads it with the button.
+    const auto labelled = step->relations(QAccessible::Label);
+    QVERIFY(std::any_of(labelled.cbegin(), labelled.cend(),
+                        [label](const auto& relation) { return relation.first->object() == label->object(); }));
+
+    // The window is a frame to AT-SPI clients, not a filler.
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.get())->role(), QAccessible::Window);
+    QAccessibleInterface* result = describe("lblResult");
+    QCOMPARE(result->role(), QAccessible::StaticText);
+    if (clicks == 0) {
+        QVERIFY(result->state().invisible);  // empty and unnamed: nothing to read, so not showing
+    } else if (clicks == 5) {
+        QVERIFY(!result->state().invisible);
+        QCOMPARE(result->text(QAccessible::Name), QStringLiteral("simbolo rivelato: quadrato nero"));
+    } else if (clicks > 0) {
+        QVERIFY(result->state().invisible);
+    }
+
+    // The table: always there, never hidden; its cells only while a table is drawn.
+    QAccessibleInterface* table = describe("tableCanvas");
+    QCOMPARE(table->role(), QAccessible::Table);
+    QVERIFY(!table->state().invisible);
+    QAccessibleTableInterface* grid = table->tableInterface();
+    QVERIFY(grid);
+    if (clicks == 1 || clicks == 2) {
+        QCOMPARE(table->childCount(), 100);
+        QCOMPARE(grid->rowCount(), 17);
+        QCOMPARE(grid->columnCount(), 6);
+        QVERIFY(!table->rect().isEmpty());
+        const WindowViewport& stage = window->viewport();
+        for (int n = 0; n < 100; ++n) {
+            QAccessibleInterface* cell = grid->cellAt(n / 6, n % 6);
+            QVERIFY2(cell, qPrintable(QString::number(n)));
+            QCOMPARE(cell->role(), QAccessible::Cell);
+            // The secret "n" at every multiple of 9, "f" elsewhere, as the scripted deal has it.
+            QCOMPARE(cell->text(QAccessible::Name), QString::number(n) + (n % 9 == 0 ? QLatin1String(" quadrato nero")
+                                                                                     : QLatin1String(" sagittario")));
+            const QRect mapped = stage.map(QRect(100 * (n % 6), 30 * (n / 6), 100, 30));
+            QCOMPARE(cell->rect(), QRect(window->mapToGlobal(mapped.topLeft()), mapped.size()));
+            QCOMPARE(cell->tableCellInterface()->rowIndex(), n / 6);
+            QCOMPARE(table->indexOfChild(cell), n);
+        }
+        QVERIFY(!grid->cellAt(16, 4));  // past 99
+    } else {
+        QCOMPARE(table->childCount(), 0);
+        QCOMPARE(grid->rowCount(), 0);
+        QVERIFY(table->rect().isEmpty());
+    }
+    QCOMPARE(describe("Label2")->text(QAccessible::Name), QStringLiteral("www.zorbelio.example"));
+}
+
+void FrmMainTest::checkMappedTable(const QImage& image) {
+    const WindowViewport& stage = window->viewport();
+    const QRect screen = window->rect();
+    for (const char* name : {"Command2", "Command1", "Label1", "Label2", "lblResult"}) {
+        QVERIFY2(screen.contains(control<QWidget>(name)->geometry()), name);
+    }
+    QCOMPARE(control<QPushButton>("Command2")->geometry(), stage.map(QRect(645, 520, 123, 32)));
+    QCOMPARE(control<QPushButton>("Command1")->geometry(), stage.map(QRect(645, 561, 123, 32)));
+    QCOMPARE(control<QLabel>("Label1")->geometry(), stage.map(QRect(612, 120, 185, 363)));
+    QCOMPARE(control<QPushButton>("Command2")->font().pixelSize(), stage.pixels(13));
+    QCOMPARE(control<QLabel>("Label1")->font().pixelSize(), stage.pixels(21));
+    const QImage secret = image.copy(mappedSymbol(stage, 0));
+    QVERIFY(count(secret, secret.rect(), yellow) > 20);
+    for (int n = 0; n < 100; ++n) {
+        const QString cell = QString::number(n);
+        QVERIFY2(screen.contains(stage.map(numberCell(n))), qPrintable(cell));
+        QVERIFY2(count(image, stage.map(numberCell(n)), white) > 10, qPrintable(cell));
+        QVERIFY2(count(image, stage.map(symbolCell(n)), yellow) > 10, qPrintable(cell));
+        if (n % 9 == 0) QVERIFY2(image.copy(mappedSymbol(stage, n)) == secret, qPrintable(cell));
+    }
+    QVERIFY(image.copy(mappedSymbol(stage, 1)) != secret);
+}
+
+void FrmMainTest::smallWindowFitsTheWholeDesign_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("640x480") << QSize(640, 480) << 0.8;
+    QTest::newRow("800x480") << QSize(800, 480) << 0.8;
+    QTest::newRow("1024x576") << QSize(1024, 576) << 0.96;
+}
+
+void FrmMainTest::smallWindowFitsTheWholeDesign() {
+    QFETCH(QSize, size);
+    QFETCH(double, scale);
+    window->resize(size);
+    QCOMPARE(window->viewport().scale(), scale);
+    random->push({0.75f});
+    click();
+    checkMappedTable(shot());
+    // The revealed symbol stands at its mapped place, in cyan.
+    click(5);
+    auto* result = control<QLabel>("lblResult");
+    QCOMPARE(result->pos(), window->viewport().map(QPoint(315, 244)));
+    QVERIFY(window->rect().contains(result->geometry()));
+    QVERIFY(count(shot(), result->geometry(), cyan) > 50);
+}
+
+void FrmMainTest::zoomRedrawsAndKeepsTheTurn() {
+    window->resize(1600, 1200);  // room for a zoom of 2
+    random->push({0.75f});
+    click(2);
+    const QImage atDesign = shot();
+    const QString message = control<QLabel>("Label1")->text();
+    const auto key = [this](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        QTest::keyClick(control<QPushButton>("Command2"), k, modifiers);
+    };
+
+    key(Qt::Key_Plus);
+    QCOMPARE(window->viewport().scale(), 1.25);
+    key(Qt::Key_Equal);
+    QCOMPARE(window->viewport().scale(), 1.5);
+    QCOMPARE(window->viewport().offset(), QPoint(200, 150));  // centred
+    // The same turn, drawn again at the new size: same table, same step.
+    QCOMPARE(control<QLabel>("Label1")->text(), message);
+    QCOMPARE(control<QPushButton>("Command2")->text(), QStringLiteral("FATTO"));
+    const QImage zoomed = shot();
+    checkMappedTable(zoomed);
+    QCOMPARE(count(zoomed, QRect(0, 0, 200, 1200), white), 0);  // nothing left at the old place
+
+    key(Qt::Key_Minus);
+    QCOMPARE(window->viewport().scale(), 1.25);
+    key(Qt::Key_0);
+    QCOMPARE(window->viewport().scale(), 1.0);
+    QCOMPARE(shot(), atDesign);
+    click();
+    QVERIFY(control<QLabel>("Label1")->text().startsWith(QLatin1String("Togli")));
+}
+
+void FrmMainTest::unzoomedLargeWindowKeepsTheDesignsPixels() {
+    // Larger than the design and nothing asked: the design's own pixels, top-left.
+    click();
+    const QRect design(0, 0, 800, 600);
+    const QImage atDesign = shot().copy(design);
+    window->resize(1600, 1000);
+    QCOMPARE(window->viewport().scale(), 1.0);
+    const QImage larger = shot();
+    QCOMPARE(larger.copy(design), atDesign);
+    checkMappedTable(larger);
+}
+
+void FrmMainTest::followsItsScreenAndKeepsTheTurn() {
+    // A resolution change or a rotated display, as the screen reports it.
+    QScreen* screen = window->screen();
+    const QRect original = screen->geometry();
+    click(2);
+    const QString message = control<QLabel>("Label1")->text();
+    emit screen->geometryChanged(QRect(0, 0, 640, 480));
+    QCOMPARE(window->size(), QSize(640, 480));
+    QCOMPARE(window->viewport().scale(), 0.8);
+    checkMappedTable(shot());
+    emit screen->geometryChanged(QRect(0, 0, 480, 640));
+    QCOMPARE(window->viewport().scale(), 0.6);
+    QCOMPARE(window->viewport().offset(), QPoint(0, 140));
+    checkMappedTable(shot());
+    emit screen->geometryChanged(original);
+    QCOMPARE(window->geometry(), original);
+    QCOMPARE(control<QLabel>("Label1")->text(), message);
+    checkMappedTable(shot());
+}
+
+void FrmMainTest::everyMessageIsAnnouncedAfterItsClick() {
+    // What the screen-reader bridge is told is seen by the real-client test; here, when.
+    QSignalSpy messages(window->findChild<MessageLabel*>(QStringLiteral("Label1")), &MessageLabel::announced);
+    QSignalSpy tables(window->findChild<TableCanvas*>(QStringLiteral("tableCanvas")), &TableCanvas::cellsChanged);
+    random->push({0.75f});  // stage 5 shown: six messages in a turn
+    for (int click = 1; click <= 6; ++click) {
+        messages.clear();
+        tables.clear();
+        this->click();
+        QCOMPARE(messages.size(), 0);  // not yet: after the click's own events
+        QTRY_COMPARE(messages.size(), 1);
+        // The table's cells change with the deal and with the reveal, and then only.
+        QCOMPARE(tables.size(), click == 1 || click == 6 ? 1 : 0);
+    }
+}
+
+void FrmMainTest::focusFrameContrastsWithFaceAndBackground_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("design size") << QSize(800, 600);
+    QTest::newRow("fitted to 640x480") << QSize(640, 480);
+    QTest::newRow("zoomed to 2") << QSize(1600, 1200);
+}
+
+void FrmMainTest::focusFrameContrastsWithFaceAndBackground() {
+    QFETCH(QSize, size);
+    window->resize(size);
+    if (size.width() > 800) {
+        QTest::keyClick(control<QPushButton>("Command2"), Qt::Key_0, Qt::ControlModifier);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(control<QPushButton>("Command2"), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(window->viewport().scale(), 2.0);
+    }
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto* step = control<QPushButton>("Command2");
+    QCOMPARE(QApplication::focusWidget(), step);
+    const auto look = [step] {
+        return step->grab().toImage().scaled(step->size()).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage focused = look();
+    QTest::keyClick(step, Qt::Key_Tab);
+    const QImage unfocused = look();
+    // The frame: the outer 2 pixels all round are one colour on the focused button.
+    const QColor frame = focused.pixelColor(0, 0);
+    const int w = focused.width();
+    const int h = focused.height();
+    for (int i = 0; i < 2; ++i) {
+        for (int x = 0; x < w; ++x) {
+            QCOMPARE(focused.pixelColor(x, i), frame);
+            QCOMPARE(focused.pixelColor(x, h - 1 - i), frame);
+        }
+        for (int y = 0; y < h; ++y) {
+            QCOMPARE(focused.pixelColor(i, y), frame);
+            QCOMPARE(focused.pixelColor(w - 1 - i, y), frame);
+        }
+    }
+    // At least 3:1 against the face (the unfocused button, just inside its own edge) and
+    // against the background around the button.
+    const QColor face = unfocused.pixelColor(w / 2, 4);
+    const QColor background = shot().pixelColor(step->geometry().topLeft() - QPoint(3, 3));
+    QCOMPARE(background, backgroundBlue);
+    QVERIFY2(contrast(frame, face) >= 3, qPrintable(QStringLiteral("%1 on %2").arg(frame.name(), face.name())));
+    QVERIFY2(contrast(frame, background) >= 3, qPrintable(frame.name()));
+    // Unfocused, the edge is the button's own again.
+    QVERIFY(unfocused.pixelColor(0, h / 2) != frame);
+}
+
+QTEST_MAIN(FrmMainTest)
+#include "frmmain_test.moc"
