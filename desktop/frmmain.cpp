@@ -7,9 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
-#include <QWindow>
 
 #include "accessibility.h"
 #include "accessibility_watch.h"
@@ -19,6 +17,7 @@
 #include "message_label.h"
 #include "pictographs.h"
 #include "qt_types.h"
+#include "screen_cover.h"
 #include "spoken.h"
 #include "table_canvas.h"
 #include "table_model.h"
@@ -104,20 +103,8 @@ frmMain::frmMain(std::unique_ptr<RandomSource> random, Viewport::Start start, QW
 frmMain::~frmMain() = default;
 
 void frmMain::showCovering() {
-    followScreen(screen());
-    winId();  // the native window exists now, still unmapped
-    connect(windowHandle(), &QWindow::screenChanged, this, &frmMain::followScreen);
     listWhileAssisted(this);
-    showFullScreen();
-}
-
-void frmMain::followScreen(QScreen* screen) {
-    // Without a window manager, full screen means this geometry, kept when the screen
-    // resizes or rotates; the resize then maps the design anew.
-    disconnect(screenResized);
-    if (!screen) return;
-    screenResized = connect(screen, &QScreen::geometryChanged, this, qOverload<const QRect&>(&QWidget::setGeometry));
-    setGeometry(screen->geometry());
+    (new ScreenCover(this))->show();  // each change of the screen's size maps the design anew
 }
 
 void frmMain::placeControls() {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QColor>
-#include <QMetaObject>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -14,7 +13,6 @@
 #include "viewport.h"
 
 class QLabel;
-class QScreen;
 class QTimer;
 
 namespace zorbelio::desktop {
@@ -58,7 +56,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void followScreen(QScreen* screen);
     // Puts every control at its mapped place, with its fonts at the mapped size.
     void placeControls();
     void placeResult();
@@ -78,7 +75,6 @@ private:
     QColor background;
     std::string resultSymbol;   // what lblResult shows, as the sequencer gave it
     bool resultFitted = false;  // lblResult has been resized to fit a text
-    QMetaObject::Connection screenResized;
 };
 
 }  // namespace zorbelio::desktop

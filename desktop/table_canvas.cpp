@@ -41,8 +41,8 @@ TableCanvas::TableCanvas(const WindowViewport& viewport, QWidget* parent)
     setObjectName(QStringLiteral("tableCanvas"));
     setAttribute(Qt::WA_TransparentForMouseEvents);  // clicks reach the window beneath
     setFocusPolicy(Qt::NoFocus);
-    connect(&viewport, &WindowViewport::changed, this, &TableCanvas::restage);
-    restage();
+    connect(&viewport, &WindowViewport::changed, this, &TableCanvas::followViewport);
+    followViewport();
 }
 
 void TableCanvas::clear() {
@@ -124,7 +124,7 @@ void TableCanvas::focusOutEvent(QFocusEvent* event) {
     if (!table_.empty()) update(cellArea(current_));
 }
 
-void TableCanvas::restage() {
+void TableCanvas::followViewport() {
     setGeometry(viewport_.map(toQRect(design::tableArea)));
     update();
 }

@@ -90,7 +90,7 @@ private:
     };
 
     // Takes the mapped area and repaints everything at the new size from what was printed.
-    void restage();
+    void followViewport();
     Face faceFor(const Printed& item, int pixelSize) const;
     QRect cellArea(int index) const;  // window pixels, relative to the canvas
     void setCurrent(int index);

@@ -10,17 +10,24 @@ need_strace
 start_x --no-wm
 start_app
 
-# still WHERE [SECONDS]: that long (2 s unless told) the main thread makes no system call but
-# the wait strace found it in, which it shows unfinished ("<detached ...>") when it lets go.
+# still WHERE [SECONDS [WATCHES]]: that long (2 s unless told) the main thread makes no system
+# call but the wait strace found it in, which it shows unfinished ("<detached ...>") when it
+# lets go. On a loaded machine the click's own work may outlast the first watch, so a watch
+# that saw a wake-up is followed by another, up to WATCHES (3 unless told): a program that
+# wakes on a timer wakes in every one.
 still() {
-    local woke
-    sleep 0.3  # the click's own work and repaint are done
-    timeout -s INT "${2:-2}" strace -qq -p "$app" -o "$work/idle" 2>/dev/null
-    woke=$(grep -v '<detached \.\.\.>$' "$work/idle")
-    [[ -z $woke ]] || fail "at $1 the waiting program woke $(wc -l <<<"$woke") times in ${2:-2} s: $(head -n 3 <<<"$woke")"
+    local woke watches=${3:-3}
+    sleep 0.3  # the click's own work and repaint are done, on an idle machine
+    while ((watches-- > 0)); do
+        timeout -s INT "${2:-2}" strace -qq -p "$app" -o "$work/idle" 2>/dev/null
+        woke=$(grep -v '<detached \.\.\.>$' "$work/idle")
+        [[ -z $woke ]] && return
+    done
+    fail "at $1 the waiting program woke $(wc -l <<<"$woke") times in ${2:-2} s: $(head -n 3 <<<"$woke")"
 }
-# Longer at the greeting: Qt's housekeeping timers (its pixmap cache flushes every 30 s) show.
-still "the greeting" 32
+# Longer at the greeting, and once: Qt's housekeeping timers (its pixmap cache flushes every
+# 30 s) show.
+still "the greeting" 32 1
 click_step
 still "step 1"
 steps=1
