@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "design.h"
+#include "desktop_test_support.h"
 #include "focus_button.h"
 #include "qt_types.h"
 
@@ -23,9 +24,7 @@ private slots:
     void focusShowsAsASolidFrame();
 
 private:
-    QImage look(FocusButton* button) const {
-        return button->grab().toImage().scaled(button->size()).convertToFormat(QImage::Format_RGB32);
-    }
+    static QImage look(FocusButton* button) { return testing::logicalShot(*button); }
 
     std::unique_ptr<QWidget> window;
     FocusButton* first = nullptr;
@@ -98,18 +97,8 @@ void FocusButtonTest::focusShowsAsASolidFrame() {
     second->setFocus(Qt::TabFocusReason);
     const QImage unfocused = look(first);
     const QColor frame = toQColor(design::focusColour);
-    const int w = focused.width();
     const int h = focused.height();
-    for (int i = 0; i < drawn; ++i) {
-        for (int x = 0; x < w; ++x) {
-            QCOMPARE(focused.pixelColor(x, i), frame);
-            QCOMPARE(focused.pixelColor(x, h - 1 - i), frame);
-        }
-        for (int y = 0; y < h; ++y) {
-            QCOMPARE(focused.pixelColor(i, y), frame);
-            QCOMPARE(focused.pixelColor(w - 1 - i, y), frame);
-        }
-    }
+    QVERIFY(testing::framed(focused, frame, drawn));
     QVERIFY(focused.pixelColor(drawn + 1, h / 2) != frame);  // a frame, not a fill
     QVERIFY(unfocused.pixelColor(0, h / 2) != frame);        // unfocused, the edge is the button's own
     QVERIFY(look(second).pixelColor(0, h / 2) == frame);     // the focus went to the other button

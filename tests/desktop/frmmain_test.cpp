@@ -635,26 +635,14 @@ void FrmMainTest::focusFrameContrastsWithFaceAndBackground() {
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     auto* step = control<QPushButton>("Command2");
     QCOMPARE(QApplication::focusWidget(), step);
-    const auto look = [step] {
-        return step->grab().toImage().scaled(step->size()).convertToFormat(QImage::Format_RGB32);
-    };
-    const QImage focused = look();
+    const QImage focused = testing::logicalShot(*step);
     QTest::keyClick(step, Qt::Key_Tab);
-    const QImage unfocused = look();
+    const QImage unfocused = testing::logicalShot(*step);
     // The frame: the outer 2 pixels all round are one colour on the focused button.
     const QColor frame = focused.pixelColor(0, 0);
     const int w = focused.width();
     const int h = focused.height();
-    for (int i = 0; i < 2; ++i) {
-        for (int x = 0; x < w; ++x) {
-            QCOMPARE(focused.pixelColor(x, i), frame);
-            QCOMPARE(focused.pixelColor(x, h - 1 - i), frame);
-        }
-        for (int y = 0; y < h; ++y) {
-            QCOMPARE(focused.pixelColor(i, y), frame);
-            QCOMPARE(focused.pixelColor(w - 1 - i, y), frame);
-        }
-    }
+    QVERIFY(testing::framed(focused, frame, 2));
     // At least 3:1 against the face (the unfocused button, just inside its own edge) and
     // against the background around the button.
     const QColor face = unfocused.pixelColor(w / 2, 4);
