@@ -58,6 +58,25 @@ char32_t pictograph(char character) {
     return found ? found->code : 0;
 }
 
+std::string pictographText(std::string_view symbol) {
+    const char32_t code = symbol.size() == 1 ? pictograph(symbol.front()) : 0;
+    std::string text;
+    if (code == 0) return text;
+    // UTF-8; a few of the pictographs lie outside the basic plane, in four bytes.
+    if (code < 0x800) {
+        text += static_cast<char>(0xC0 | (code >> 6));
+    } else if (code < 0x10000) {
+        text += static_cast<char>(0xE0 | (code >> 12));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (code >> 18));
+        text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    }
+    text += static_cast<char>(0x80 | (code & 0x3F));
+    return text;
+}
+
 std::string symbolName(std::string_view symbol) {
     const Pictograph* found = symbol.size() == 1 ? pictographOf(symbol.front()) : nullptr;
     return found ? found->name : std::string();

@@ -11,6 +11,10 @@ namespace zorbelio {
 // ('a'-'z', '['-'`'), or 0 for any other character.
 char32_t pictograph(char character);
 
+// The pictograph for a symbol as UTF-8 text; empty for anything that is not one symbol
+// character.
+std::string pictographText(std::string_view symbol);
+
 // The Italian name of the pictograph drawn for a symbol, as a screen reader says it
 // ("scorpione", "quadrato nero"); empty for anything that is not one symbol character.
 std::string symbolName(std::string_view symbol);

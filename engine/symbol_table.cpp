@@ -17,10 +17,20 @@ std::uint64_t mix(std::uint64_t z) {
     return z ^ (z >> 31);
 }
 
+// A float's bits. The standard library of Debian 12's Emscripten (libc++ 14) has no
+// std::bit_cast yet; the compiler's own builtin, which it is made of, does the same.
+std::uint32_t bitsOf(float value) {
+#if defined(__cpp_lib_bit_cast)
+    return std::bit_cast<std::uint32_t>(value);
+#else
+    return __builtin_bit_cast(std::uint32_t, value);
+#endif
+}
+
 // Rounds a non-negative float below 2^23 to the nearest integer, ties to even, from its
 // bits: no dependence on the floating-point environment or on compiler flags.
 int roundHalfEven(float value) {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const auto bits = bitsOf(value);
     const int exponent = static_cast<int>((bits >> 23) & 0xFFu);
     const std::uint32_t fraction = bits & 0x7FFFFFu;
     if (exponent < 126) return 0;                  // below 0.5

@@ -35,9 +35,18 @@ TEST(Pictographs, EverySymbolHasItsOwnPictographAndName) {
     EXPECT_EQ(pictograph('\\'), U'\u0950');  // om, from the Devanagari font
 }
 
+TEST(Pictographs, TextIsThePictographInUtf8) {
+    EXPECT_EQ(pictographText("e"), "\u264F");
+    EXPECT_EQ(pictographText("\\"), "\u0950");
+    EXPECT_EQ(pictographText("j"), "\U0001F670");  // outside the basic plane: four bytes
+    EXPECT_EQ(pictographText("A"), "");
+    EXPECT_EQ(pictographText("ab"), "");
+}
+
 TEST(Pictographs, NothingElseHasOne) {
     for (const std::string other : {"A", "Z", "Ab", "", "{", "@", "ab", "0"}) {
         EXPECT_TRUE(symbolName(other).empty()) << "'" << other << "'";
+        EXPECT_TRUE(pictographText(other).empty()) << "'" << other << "'";
         if (other.size() == 1) {
             EXPECT_EQ(pictograph(other[0]), 0u) << other;
         }
