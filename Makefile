@@ -4,7 +4,7 @@
 # workflow preset of the same name (CMakePresets.json). CI (CI=true) builds with warnings as errors.
 PRESET ?= $(if $(CI),ci,default)
 
-.PHONY: all check-checkout run build test lint package bench clean
+.PHONY: all check-checkout run build test lint package bench web clean
 
 all: build
 
@@ -17,22 +17,25 @@ run: check-checkout
 	@scripts/workflow run
 	@build/run/app/zorbelio
 
-# Everything, tests and benchmarks included, with the test packages.
+# Everything, tests and benchmarks included, and the web face, with the test packages.
 build: check-checkout
 	@scripts/install-deps test
 	@scripts/workflow $(PRESET)
+	@scripts/workflow web
 
 # The code checks, then every test twice: in the normal build, and with AddressSanitizer and
-# UBSan; each run ends with the skipped tests and their reasons.
+# UBSan; then the web face's; each run ends with the skipped tests and their reasons.
 test: lint
 	@scripts/run-tests $(PRESET)
 	@echo "make test: the same tests again with AddressSanitizer and UBSan..."
 	@scripts/workflow asan
 	@scripts/run-tests asan
+	@echo "make test: the web face, in WebAssembly and in a real browser..."
+	@scripts/run-tests web
 
 # clang-format and clang-tidy over the project's own files; any finding fails.
 lint: build
-	@scripts/lint build/$(PRESET)
+	@scripts/lint build/$(PRESET) build/wasm
 
 # The Debian package, zorbelio_<version>_<arch>.deb, in build/package.
 package: check-checkout
@@ -43,6 +46,12 @@ bench: check-checkout
 	@scripts/install-deps bench
 	@scripts/workflow bench
 	@bench/run build/bench
+
+# The web face: a static site in build/web, served on the loopback address.
+web: check-checkout
+	@scripts/install-deps web
+	@scripts/workflow web
+	@scripts/serve-web build/web
 
 clean: check-checkout
 	rm -rf build

@@ -25,7 +25,7 @@ OM = 0x0950
 TEXT = [*range(0x20, 0x7F), *range(0xC0, 0x100)]
 
 
-def cut(source, codepoints, target):
+def cut(source, codepoints, target, family):
     options = subset.Options()
     options.flavor = "woff2"
     options.layout_features = ["kern", "liga"]
@@ -36,6 +36,13 @@ def cut(source, codepoints, target):
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=codepoints)
     subsetter.subset(font)
+    # A subset is a modified version: it goes by a name of its own (the Open Font Licence
+    # reserves the original's), keeping the copyright and licence records.
+    for record in font["name"].names:
+        if record.nameID in (1, 3, 4, 16):
+            record.string = family
+        elif record.nameID == 6:
+            record.string = family.replace(" ", "")
     subset.save_font(font, target, options)
 
 
@@ -46,11 +53,13 @@ def main():
     if len(codes) != 32:
         sys.exit(f"make_fonts.py: {len(codes)} pictographs in {pictographs_cpp}, not 32")
     os.makedirs(out, exist_ok=True)
-    cut(f"{FONTS}/liberation/LiberationSans-Bold.ttf", [0x20, *range(0x30, 0x3A)], f"{out}/zorbelio-arial-bold.woff2")
-    cut(f"{FONTS}/dejavu/DejaVuSans-Bold.ttf", TEXT, f"{out}/zorbelio-verdana-bold.woff2")
-    cut(f"{FONTS}/dejavu/DejaVuSans-Oblique.ttf", TEXT, f"{out}/zorbelio-verdana-oblique.woff2")
-    cut(f"{FONTS}/ancient-scripts/Symbola_hint.ttf", [c for c in codes if c != OM], f"{out}/zorbelio-symbols.woff2")
-    cut(f"{FONTS}/lohit-devanagari/Lohit-Devanagari.ttf", [OM], f"{out}/zorbelio-om.woff2")
+    cut(f"{FONTS}/liberation/LiberationSans-Bold.ttf", [0x20, *range(0x30, 0x3A)], f"{out}/zorbelio-arial-bold.woff2",
+        "Zorbelio Arial")
+    cut(f"{FONTS}/dejavu/DejaVuSans-Bold.ttf", TEXT, f"{out}/zorbelio-verdana-bold.woff2", "Zorbelio Verdana")
+    cut(f"{FONTS}/dejavu/DejaVuSans-Oblique.ttf", TEXT, f"{out}/zorbelio-verdana-oblique.woff2", "Zorbelio Verdana")
+    cut(f"{FONTS}/ancient-scripts/Symbola_hint.ttf", [c for c in codes if c != OM], f"{out}/zorbelio-symbols.woff2",
+        "Zorbelio Symbols")
+    cut(f"{FONTS}/lohit-devanagari/Lohit-Devanagari.ttf", [OM], f"{out}/zorbelio-om.woff2", "Zorbelio Om")
 
 
 if __name__ == "__main__":

@@ -49,13 +49,20 @@ void repaintWhenLoaded(void* face) { static_cast<WebFace*>(face)->repaint(); }
 
 // "ArrowLeft" and the rest, as the grid's moves.
 bool moveFor(const std::string& key, TableModel::Move& move) {
-    if (key == "ArrowLeft") move = TableModel::Move::left;
-    else if (key == "ArrowRight") move = TableModel::Move::right;
-    else if (key == "ArrowUp") move = TableModel::Move::up;
-    else if (key == "ArrowDown") move = TableModel::Move::down;
-    else if (key == "Home") move = TableModel::Move::home;
-    else if (key == "End") move = TableModel::Move::end;
-    else return false;
+    if (key == "ArrowLeft")
+        move = TableModel::Move::left;
+    else if (key == "ArrowRight")
+        move = TableModel::Move::right;
+    else if (key == "ArrowUp")
+        move = TableModel::Move::up;
+    else if (key == "ArrowDown")
+        move = TableModel::Move::down;
+    else if (key == "Home")
+        move = TableModel::Move::home;
+    else if (key == "End")
+        move = TableModel::Move::end;
+    else
+        return false;
     return true;
 }
 

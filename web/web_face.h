@@ -19,7 +19,7 @@ namespace zorbelio::web {
 // Carries out the display operations on the page's elements (index.html names them as the
 // desktop window names its controls), draws the table on its canvas at the device's pixel
 // ratio, and keeps the accessible grid of cells over it. Everything is placed through the
-// core's Viewport, in CSS pixels: the page's window size is its viewport's.
+// core's Viewport, in CSS pixels, fitted to the browser's window (its viewport).
 class WebFace final : public DisplayPort, public DrawingSurface {
 public:
     explicit WebFace(std::unique_ptr<RandomSource> random);
@@ -70,7 +70,7 @@ private:
     void placeGrid() const;
     void focusCell(int index, bool move);
 
-    Viewport viewport_;
+    Viewport viewport_{Viewport::Start::fit};  // the page fills the browser's window
     TableRenderer renderer_;
     TableModel table_;
     std::vector<Printed> printed_;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -32,7 +33,7 @@ float generatorValue(std::uint32_t k) { return ClockRandomSource::toUniform(k <<
 
 }  // namespace
 
-int main() {
+int main() try {
     for (std::uint32_t k = 0; k < testing::generatorValues; ++k) {
         const int code = symbolCode(generatorValue(k));
         if (code != testing::referenceCode(k)) {
@@ -43,7 +44,8 @@ int main() {
     }
     std::vector<std::uint32_t> tosses;
     constexpr std::uint32_t half = 1u << 23;
-    for (std::uint32_t k = 0; k < 1000; ++k) tosses.insert(tosses.end(), {k, half - 1 - k, half + k, (1u << 24) - 1 - k});
+    for (std::uint32_t k = 0; k < 1000; ++k)
+        tosses.insert(tosses.end(), {k, half - 1 - k, half + k, (1u << 24) - 1 - k});
     for (std::uint32_t k = 0; k < testing::generatorValues; k += 61) tosses.push_back(k);
     for (const std::uint32_t k : tosses) {
         const bool shows = showsExtraStep(generatorValue(k));
@@ -55,4 +57,7 @@ int main() {
     std::printf("exact draw in WebAssembly: %u symbol codes, %zu tosses, as exact arithmetic gives them\n",
                 testing::generatorValues, tosses.size());
     return 0;
+} catch (const std::exception& error) {
+    std::printf("FAIL: %s\n", error.what());
+    return 1;
 }

@@ -1,0 +1,341 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The web face in a real browser: Debian's headless Chromium through chromedriver.
+
+Through real clicks, taps and key presses: a whole turn with every text as on the desktop;
+the 12 multiples of 9 showing the same symbol, pixel for pixel on the canvas, at device
+pixel ratios 1, 2 and 3 and on three screens; Tab, Space, Enter and a held Enter; the
+accessibility tree (a live region, a grid of 17 rows, the named reveal); an accessibility
+audit (axe-core) with no violation; no console error; no request outside the page's own
+files; a turn played offline after the first visit; ESCI.
+
+Usage: page_test.py SITE_DIR [AXE_JS]   (exit 77: no Chromium here)
+"""
+import functools
+import hashlib
+import http.server
+import json
+import os
+import shutil
+import sys
+import threading
+import time
+
+CHROMIUM = "/usr/bin/chromium"
+DRIVER = "/usr/bin/chromedriver"
+
+GREETING = "Io sono un computer speciale, perché sono capace di leggere il tuo pensiero..."
+STEPS = [
+    "Pensa un numero di 2 cifre,\nda 10 a 99",
+    "Fai la somma delle due cifre del tuo numero.\nEsempio:\nse hai pensato 64,\nla somma delle due cifre è\n6 + 4 = 10",
+    "Togli dal tuo numero la somma delle due cifre.\nEsempio:\n64 - 10 = 54",
+    "Cerca nella tabella il numero che risulta e concentrati sul\nSIMBOLO\nche vedi di fianco",
+]
+HARDER = "Concentrati più forte sul simbolo,\nnon ricevo bene il tuo pensiero"
+REVEAL = "Il simbolo che hai pensato è questo.\nIncredibile, vero? Riprova"
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL: " + what, flush=True)
+    return condition
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
+                      ".webmanifest": "application/manifest+json", ".woff2": "font/woff2", ".js": "text/javascript"}
+
+    def log_message(self, *args):
+        pass
+
+
+def serve(site):
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=site))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def browser(profile):
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    options = webdriver.ChromeOptions()
+    options.binary_location = CHROMIUM
+    for argument in ["--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1280,800",
+                     f"--user-data-dir={profile}", "--no-first-run", "--disable-background-networking",
+                     "--disable-component-update", "--disable-sync", "--disable-default-apps"]:
+        options.add_argument(argument)
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+    return webdriver.Chrome(service=Service(DRIVER), options=options)
+
+
+class Page:
+    def __init__(self, driver, url):
+        self.driver, self.url = driver, url
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def cdp(self, command, params=None):
+        return self.driver.execute_cdp_cmd(command, params or {})
+
+    def wait(self, condition, what, seconds=10):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if condition():
+                return True
+            time.sleep(0.02)
+        return check(False, what)
+
+    def open(self, width=1280, height=800, ratio=1, mobile=False):
+        self.cdp("Emulation.setDeviceMetricsOverride",
+                 {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": mobile})
+        self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": mobile, "maxTouchPoints": 5 if mobile else 1})
+        self.driver.get(self.url)
+        return self.wait(lambda: self.message() == GREETING, f"no greeting at {width}x{height}, ratio {ratio}")
+
+    def message(self):
+        return self.js("return document.getElementById('messageShown').textContent")
+
+    def spoken(self):
+        return self.js("return document.getElementById('messageSpoken').textContent")
+
+    def caption(self):
+        return self.js("return document.getElementById('Command2').textContent")
+
+    def click_step(self):
+        before = self.message() + self.caption()
+        self.driver.find_element("id", "Command2").click()
+        return self.wait(lambda: self.message() + self.caption() != before, "a click on the step button changed nothing")
+
+    def revealed(self):
+        return self.js("return !document.getElementById('lblResult').hidden")
+
+    def cells(self):
+        return self.js("return [...document.querySelectorAll('#table [role=gridcell]')].map(c => c.textContent)")
+
+    def symbol_images(self):
+        """Each cell's symbol as the canvas holds it: a hash of its device pixels, less the
+        edges where the tails of the neighbouring rows' pictographs may reach."""
+        return self.js("""
+            const canvas = document.getElementById('tableCanvas');
+            const ratio = devicePixelRatio;
+            const scale = Math.min(innerWidth / 800, innerHeight / 600);  // the fit, as the page maps
+            const device = design => Math.round(Math.round(design * scale) * ratio);
+            const edge = Math.ceil(4 * scale * ratio);
+            const context = canvas.getContext('2d');
+            const hashes = [];
+            for (let n = 0; n < 100; n++) {
+                const x = device(100 * (n % 6) + 50), y = device(30 * Math.floor(n / 6)) + edge;
+                const w = Math.floor(50 * scale * ratio), h = Math.floor(22 * scale * ratio) - edge;
+                const data = context.getImageData(x, y, w, h).data;
+                let hash = 0, lit = 0;
+                for (let i = 0; i < data.length; i++) { hash = (hash * 31 + data[i]) | 0; if (i % 4 == 3 && data[i]) lit++; }
+                hashes.push([hash, lit]);
+            }
+            return hashes;""")
+
+
+def whole_turn(page):
+    """A turn played with real clicks, each text as the desktop shows it."""
+    check(page.caption() == "PROVACI", "the step button does not read PROVACI")
+    check(page.js("return document.getElementById('Command1').textContent") == "ESCI", "no ESCI")
+    page.click_step()
+    check(page.message() == STEPS[0], f"step 1 shows {page.message()!r}")
+    check(page.caption() == "FATTO", "the caption is not FATTO during the turn")
+    cells = page.cells()
+    check(len(cells) == 100 and cells[54].startswith("54 ") and len(cells[54]) > 3, f"cells: {cells[:3]}...")
+    secret = cells[0][2:]
+    check(all(cells[n] == f"{n} {secret}" for n in range(0, 100, 9)), "the multiples of 9 are not all the secret")
+    for expected in STEPS[1:]:
+        page.click_step()
+        check(page.message() == expected, f"expected {expected!r}, shown {page.message()!r}")
+    page.click_step()
+    if page.message() == HARDER:
+        page.click_step()
+    check(page.message() == REVEAL, f"the reveal shows {page.message()!r}")
+    check(page.revealed(), "no symbol shown at the reveal")
+    check(page.caption() == "RIPROVA", "the caption is not RIPROVA at the reveal")
+    check(page.js("return document.getElementById('table').hidden"), "the table is still there at the reveal")
+    check(page.spoken() == f"Il simbolo che hai pensato è questo: {secret}. Incredibile, vero? Riprova",
+          f"the reveal is spoken as {page.spoken()!r}")
+    check(page.js("return document.getElementById('lblResult').getAttribute('aria-label')") == f"simbolo rivelato: {secret}",
+          "the revealed symbol has no name")
+    return secret
+
+
+def same_symbol_everywhere(page, width, height, ratio, mobile=False):
+    if not page.open(width, height, ratio, mobile):
+        return
+    page.click_step()
+    where = f"{width}x{height} at ratio {ratio}"
+    check(page.js("return document.getElementById('tableCanvas').width") ==
+          round(page.js("return document.getElementById('tableCanvas').getBoundingClientRect().width") * ratio),
+          f"the canvas is not at the device's resolution ({where})")
+    images = page.symbol_images()
+    secret = images[0]
+    check(secret[1] > 10, f"the secret draws nothing ({where})")
+    check(all(images[n] == secret for n in range(9, 100, 9)), f"a multiple of 9 shows another image ({where})")
+    check(any(images[n] != secret for n in range(100) if n % 9), f"every cell shows the secret ({where})")
+    check(all(lit > 10 for _, lit in images), f"a cell shows no symbol ({where})")
+    # Everything on screen: the buttons, the message and the whole table.
+    inside = page.js("""
+        const r = id => document.getElementById(id).getBoundingClientRect();
+        return ['Command2', 'Command1', 'Label1', 'tableCanvas'].every(id =>
+            r(id).left >= 0 && r(id).top >= 0 && r(id).right <= innerWidth + 0.5 && r(id).bottom <= innerHeight + 0.5);""")
+    check(inside, f"a control is off the screen ({where})")
+
+
+def keyboard(page):
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.keys import Keys
+    page.open()
+    focused = lambda: page.js("return document.activeElement.id")
+    check(focused() == "Command2", f"the step button has no focus at start ({focused()})")
+    ActionChains(page.driver).send_keys(Keys.ENTER).perform()
+    page.wait(lambda: page.message() == STEPS[0], "Enter did not press the step button")
+    ActionChains(page.driver).send_keys(Keys.SPACE).perform()
+    page.wait(lambda: page.message() == STEPS[1], "Space did not press the step button")
+    # A held Enter, as the browser gets it: one press, then repeats.
+    for repeat in [False] + [True] * 20:
+        page.cdp("Input.dispatchKeyEvent", {"type": "keyDown", "key": "Enter", "code": "Enter",
+                                             "windowsVirtualKeyCode": 13, "autoRepeat": repeat, "text": "\r"})
+    page.cdp("Input.dispatchKeyEvent", {"type": "keyUp", "key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13})
+    time.sleep(0.3)
+    check(page.message() == STEPS[2], f"a held Enter went further than one step: {page.message()!r}")
+    # Tab: the two buttons, then the table while it is drawn; the arrows walk it.
+    ActionChains(page.driver).send_keys(Keys.TAB).perform()
+    check(focused() == "Command1", f"Tab from the step button went to {focused()}")
+    ActionChains(page.driver).send_keys(Keys.TAB).perform()
+    check(focused() == "cell0", f"Tab from ESCI went to {focused()}, not the table's first cell")
+    for key, cell in [(Keys.ARROW_RIGHT, 1), (Keys.ARROW_DOWN, 7), (Keys.END, 11), (Keys.HOME, 6), (Keys.ARROW_UP, 0)]:
+        ActionChains(page.driver).send_keys(key).perform()
+        check(focused() == f"cell{cell}", f"the arrows reached {focused()}, not cell{cell}")
+    ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+    check(focused() == "Command1", f"Shift+Tab from the table went to {focused()}")
+
+
+def touch(page):
+    page.open(360, 640, 3, mobile=True)
+    box = page.js("const r = document.getElementById('Command2').getBoundingClientRect();"
+                  "return [r.left + r.width / 2, r.top + r.height / 2]")
+    for kind in ["touchStart", "touchEnd"]:
+        page.cdp("Input.dispatchTouchEvent",
+                 {"type": kind, "touchPoints": [] if kind == "touchEnd" else [{"x": box[0], "y": box[1]}]})
+    page.wait(lambda: page.message() == STEPS[0], "a tap on the step button did nothing")
+    check(page.js("return getComputedStyle(document.getElementById('Command2')).touchAction") == "manipulation",
+          "the buttons wait for a double tap")
+
+
+def accessibility_tree(page):
+    page.open()
+    page.click_step()
+    nodes = page.cdp("Accessibility.getFullAXTree")["nodes"]
+    role = lambda node: node.get("role", {}).get("value")
+    name = lambda node: node.get("name", {}).get("value", "")
+    by_id = {node["nodeId"]: node for node in nodes}
+    grids = [node for node in nodes if role(node) in ("grid", "table")]
+    if check(len(grids) == 1, f"{len(grids)} grids in the accessibility tree"):
+        rows = [by_id[c] for c in grids[0].get("childIds", []) if role(by_id.get(c, {})) == "row"]
+        check(len(rows) == 17, f"the grid has {len(rows)} rows, not 17")
+        check(name(grids[0]) == "tabella dei numeri e dei simboli", f"the grid is named {name(grids[0])!r}")
+    cells = [name(node) for node in nodes if role(node) == "gridcell"]
+    check(len(cells) == 100 and any(c.startswith("54 ") for c in cells), f"{len(cells)} named cells")
+    live = [node for node in nodes
+            if any(p["name"] == "live" and p["value"]["value"] == "polite" for p in node.get("properties", []))]
+    check(live, "no live region")
+    buttons = sorted(name(node) for node in nodes if role(node) == "button")
+    check(buttons == ["ESCI", "FATTO"], f"buttons {buttons}")
+
+
+def audit(page, axe):
+    page.open()
+    page.click_step()
+    with open(axe, encoding="utf-8") as f:
+        page.js(f.read())
+    result = page.driver.execute_async_script(
+        "const done = arguments[arguments.length - 1]; axe.run(document).then(r => done(r.violations))")
+    check(not result, "axe-core: " + json.dumps([(v["id"], v["help"], [n["target"] for n in v["nodes"]]) for v in result]))
+
+
+def offline(page, server):
+    page.open()
+    page.wait(lambda: page.js("return !!navigator.serviceWorker.controller") or
+              page.driver.refresh() or page.js("return !!navigator.serviceWorker.controller"),
+              "the service worker never took the page", seconds=20)
+    server.shutdown()
+    page.driver.refresh()
+    page.wait(lambda: page.message() == GREETING, "offline, the page did not load")
+    page.click_step()
+    for _ in range(6):
+        if page.revealed():
+            break
+        page.click_step()
+    check(page.revealed(), "offline, the turn did not reach the reveal")
+
+
+def ending(page):
+    page.open()
+    page.click_step()
+    page.driver.find_element("id", "Command1").click()
+    page.wait(lambda: page.js("return !!document.getElementById('ended')"), "ESCI did not end the trick")
+    check(not page.js("return document.getElementById('Command2')"), "the buttons are still there after ESCI")
+
+
+def main():
+    site = sys.argv[1]
+    axe = sys.argv[2] if len(sys.argv) > 2 else ""
+    if axe and not os.path.exists(axe):
+        print(f"FAIL: no axe-core at {axe} (scripts/install-deps test installs it)")
+        return 1
+    if not (os.path.exists(CHROMIUM) and os.path.exists(DRIVER)):
+        print("SKIP: Chromium or chromedriver is not installed (scripts/install-deps test installs them)")
+        return 77
+    server = serve(site)
+    origin = f"http://127.0.0.1:{server.server_address[1]}"
+    profile = os.path.join(os.environ.get("TMPDIR", "/tmp"), f"zorbelio-chromium-{os.getpid()}")
+    driver = browser(profile)
+    try:
+        page = Page(driver, origin + "/")
+        page.open()
+        secret = whole_turn(page)
+        print(f"a whole turn: every text as on the desktop, the secret {secret!r} named at the reveal", flush=True)
+        for width, height in [(360, 640), (1280, 800), (1920, 1080)]:
+            for ratio in (1, 2, 3):
+                same_symbol_everywhere(page, width, height, ratio, mobile=width < 400)
+        print("the 12 multiples of 9: the same pixels at ratios 1, 2 and 3 on three screens", flush=True)
+        touch(page)
+        keyboard(page)
+        print("taps, Tab, Space, Enter, a held Enter, the arrows", flush=True)
+        accessibility_tree(page)
+        if axe:
+            audit(page, axe)
+            print("the accessibility tree and axe-core's audit", flush=True)
+        ending(page)
+        errors = [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
+        check(not errors, f"console errors: {errors}")
+        foreign = set()
+        for entry in driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] == "Network.requestWillBeSent":
+                # What the page asked for (the browser's own pages are not the page's).
+                params = message["params"]
+                url, document = params["request"]["url"], params.get("documentURL", "")
+                if document.startswith(origin + "/") and not url.startswith(origin + "/") and not url.startswith("data:"):
+                    foreign.add(url)
+        check(not foreign, f"requests outside the page's files: {sorted(foreign)}")
+        offline(page, server)
+        print("no console error, no request outside its own files, and a turn offline", flush=True)
+    finally:
+        driver.quit()
+        shutil.rmtree(profile, ignore_errors=True)
+    if failures:
+        print(f"{len(failures)} failures", flush=True)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
