@@ -116,7 +116,9 @@ void FrmMainTest::init() {
     random = scripted.get();
     window = std::make_unique<frmMain>(std::move(scripted));
     window->showCovering();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // Active, as a window that gets the keys is: the window's keys are shortcuts of its own.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }
 
 void FrmMainTest::cleanup() { window.reset(); }
@@ -264,8 +266,6 @@ void FrmMainTest::drawingSurvivesRepaintAndLargerScreen() {
 }
 
 void FrmMainTest::keyboardMovesAndActivates() {
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     auto* step = control<QPushButton>("Command2");
     auto* exit = control<QPushButton>("Command1");
     auto* table = control<QWidget>("tableCanvas");
@@ -324,8 +324,6 @@ void FrmMainTest::heldKeyPressesOnce() {
     QFETCH(QString, target);
     QFETCH(bool, pairs);
     QFETCH(QString, message);
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     click();  // stage 1: a table is drawn, and the focus can go to it
     auto* widget = control<QWidget>(qPrintable(target));
     widget->setFocus(Qt::TabFocusReason);
@@ -631,8 +629,6 @@ void FrmMainTest::focusFrameContrastsWithFaceAndBackground() {
             QTest::keyClick(control<QPushButton>("Command2"), Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(window->viewport().scale(), 2.0);
     }
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     auto* step = control<QPushButton>("Command2");
     QCOMPARE(QApplication::focusWidget(), step);
     const QImage focused = testing::logicalShot(*step);
