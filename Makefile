@@ -45,6 +45,7 @@ package: check-checkout
 bench: check-checkout
 	@scripts/install-deps bench
 	@scripts/workflow bench
+	@scripts/workflow web
 	@bench/run build/bench
 
 # The web face: a static site in build/web, served on the loopback address.

@@ -46,6 +46,10 @@ bool canvasFontsLoaded() {
 }
 
 void repaintWhenLoaded(void* face) { static_cast<WebFace*>(face)->repaint(); }
+EM_BOOL repaintInFrame(double /*time*/, void* face) {
+    static_cast<WebFace*>(face)->repaint();
+    return EM_FALSE;  // once
+}
 
 // "ArrowLeft" and the rest, as the grid's moves.
 bool moveFor(const std::string& key, TableModel::Move& move) {
@@ -123,7 +127,14 @@ void WebFace::placeResult() const {
     style.set("top", px(corner.y));
 }
 
-void WebFace::paintTable() const {
+void WebFace::paintTable() {
+    if (paintAsked_ || ended_) return;
+    paintAsked_ = true;
+    emscripten_request_animation_frame(repaintInFrame, this);
+}
+
+void WebFace::repaint() {
+    paintAsked_ = false;
     if (ended_) return;
     val canvas = byId("tableCanvas");
     const double ratio = pixelRatio();
@@ -137,29 +148,28 @@ void WebFace::paintTable() const {
     context.call<void>("clearRect", 0, 0, width, height);
     if (printed_.empty()) return;
     if (!canvasFontsLoaded()) {
-        emscripten_set_timeout(repaintWhenLoaded, 50, const_cast<WebFace*>(this));
+        emscripten_set_timeout(repaintWhenLoaded, 50, this);
         return;
     }
     const int pixels = devicePixels(viewport_.pixels(design::drawingPixels), ratio);
-    std::string font;
-    std::string fill;
-    double ascent = 0;
-    for (const Printed& item : printed_) {
-        const std::string wanted = canvasFont(item.face, pixels);
-        if (wanted != font) {
-            font = wanted;
-            context.set("font", font);
-            // The top of the character cell is the font's ascent above the baseline, as on the desktop.
-            ascent = context.call<val>("measureText", item.text)["fontBoundingBoxAscent"].as<double>();
+    // Face by face, so that the font and its measures are set once each, not at every print.
+    for (const char* face : {design::arial, design::wingdings}) {
+        const bool symbols = face == std::string(design::wingdings);
+        context.set("font", canvasFont(face, pixels));
+        // The top of the character cell is the font's ascent above the baseline, as on the desktop.
+        const double ascent = context.call<val>("measureText", std::string(" "))["fontBoundingBoxAscent"].as<double>();
+        std::string fill;
+        for (const Printed& item : printed_) {
+            if ((item.face == design::wingdings) != symbols) continue;
+            if (css(item.colour) != fill) {
+                fill = css(item.colour);
+                context.set("fillStyle", fill);
+            }
+            // Each cell's corner on a whole device pixel, so that every cell of a symbol looks the same.
+            const Point corner = viewport_.map(item.position);
+            context.call<void>("fillText", item.text, devicePixels(corner.x - area.x, ratio),
+                               devicePixels(corner.y - area.y, ratio) + static_cast<int>(std::lround(ascent)));
         }
-        if (css(item.colour) != fill) {
-            fill = css(item.colour);
-            context.set("fillStyle", fill);
-        }
-        // Each cell's corner on a whole device pixel, so that every cell of a symbol looks the same.
-        const Point corner = viewport_.map(item.position);
-        context.call<void>("fillText", item.text, devicePixels(corner.x - area.x, ratio),
-                           devicePixels(corner.y - area.y, ratio) + static_cast<int>(std::lround(ascent)));
     }
 }
 
@@ -180,15 +190,16 @@ void WebFace::buildGrid() {
         element.set("id", "cell" + std::to_string(cell.number));
         element.set("tabIndex", -1);
         row.call<void>("appendChild", element);
+        cells_.push_back(element);
     }
 }
 
-void WebFace::placeGrid() const {
+void WebFace::placeGrid() {
     const Rect area = viewport_.map(design::tableArea);
     const TableModel layout(SymbolTable{});
     for (const TableCell& cell : layout.cells()) {
         const Rect box = viewport_.map(cell.box);
-        val style = byId(("cell" + std::to_string(cell.number)).c_str())["style"];
+        val style = cells_.at(cell.number)["style"];
         style.set("left", px(box.x - area.x));
         style.set("top", px(box.y - area.y));
         style.set("width", px(box.width));
@@ -197,11 +208,10 @@ void WebFace::placeGrid() const {
 }
 
 void WebFace::focusCell(int index, bool move) {
-    byId(("cell" + std::to_string(current_)).c_str()).set("tabIndex", -1);
+    cell(current_).set("tabIndex", -1);
     current_ = index;
-    val cell = byId(("cell" + std::to_string(current_)).c_str());
-    cell.set("tabIndex", 0);
-    if (move) cell.call<void>("focus");
+    cell(current_).set("tabIndex", 0);
+    if (move) cell(current_).call<void>("focus");
 }
 
 bool WebFace::gridKey(const std::string& key) {
@@ -256,9 +266,7 @@ void WebFace::setResultText(const std::string& text) {
 void WebFace::drawTable(const SymbolTable& table) {
     table_ = TableModel(table);
     renderer_.render(table_, *this);
-    for (const TableCell& cell : table_.cells()) {
-        byId(("cell" + std::to_string(cell.number)).c_str()).set("textContent", cell.name);
-    }
+    for (const TableCell& entry : table_.cells()) cell(entry.number).set("textContent", entry.name);
     byId("table").set("hidden", false);
     focusCell(0, false);
     paintTable();

@@ -35,8 +35,8 @@ public:
     // ESCI: the page shows that the trick has ended; nothing more happens until a reload.
     void end();
     bool ended() const { return ended_; }
-    // The fonts have loaded since the table was drawn: draw it again with them.
-    void repaint() { paintTable(); }
+    // Paints the canvas now: once a frame at most, when something asked for it.
+    void repaint();
 
     // DisplayPort
     void setBackground(Colour colour) override;
@@ -65,10 +65,12 @@ private:
 
     void place(const char* id, const Rect& design) const;
     void placeResult() const;
-    void paintTable() const;
+    // Asks for a repaint of the canvas at the next frame.
+    void paintTable();
     void buildGrid();
-    void placeGrid() const;
+    void placeGrid();
     void focusCell(int index, bool move);
+    emscripten::val& cell(int index) { return cells_.at(index); }
 
     Viewport viewport_{Viewport::Start::fit};  // the page fills the browser's window
     TableRenderer renderer_;
@@ -80,6 +82,8 @@ private:
     std::string resultSymbol_;
     int current_ = 0;
     bool ended_ = false;
+    bool paintAsked_ = false;
+    std::vector<emscripten::val> cells_;  // the grid's elements, made once
     std::unique_ptr<StepSequencer> sequencer_;
 };
 

@@ -1,0 +1,112 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The web face's measures in headless Chromium, served from the loopback address as make web
+serves it: navigation to the first frame that shows the greeting, against a bare page with
+the same two buttons and two labels (bench/web_baseline); the bytes of the first load, as
+sent and as a host compressing with gzip would send them; click-to-frame for the step that
+deals and draws the table, at 1920 x 1080 and device pixel ratio 2: the click's own work with
+the style and layout of its frame, and the time to the next animation frame (which waits
+for the display's next refresh as well). Prints "name value" lines.
+
+Usage: web_bench.py SITE_DIR RUNS
+"""
+import functools
+import gzip
+import http.server
+import json
+import os
+import shutil
+import statistics
+import sys
+import tempfile
+import threading
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web"))
+import page_test  # noqa: E402  (its server and browser, the same as the test's)
+
+# Injected before the page's own scripts: the time of the first frame after the greeting is there.
+GREETED = """
+new MutationObserver((_, observer) => {
+  const message = document.getElementById('messageShown');
+  if (message && message.textContent.startsWith('Io sono')) {
+    observer.disconnect();
+    requestAnimationFrame(() => requestAnimationFrame(() => { window.greetedAt = performance.now(); }));
+  }
+}).observe(document, {subtree: true, childList: true, characterData: true});
+"""
+
+# One click on the step button at the start of a turn, to the frame that shows the new table.
+CLICK = """
+const done = arguments[arguments.length - 1];
+const button = document.getElementById('Command2');
+const times = [], work = [];
+function turn() {
+  while (button.textContent === 'FATTO') button.click();  // the rest of the turn, untimed
+  const start = performance.now();
+  button.click();
+  document.body.getBoundingClientRect();  // style and layout for the new table, now
+  work.push(performance.now() - start);
+  requestAnimationFrame(() => {
+    times.push(performance.now() - start);
+    if (times.length < arguments_count) setTimeout(turn, 0); else done([times, work]);
+  });
+}
+const arguments_count = arguments[0];
+turn();
+"""
+
+
+def first_frame(page, url):
+    page.driver.get("about:blank")
+    page.driver.get(url)
+    page.wait(lambda: page.js("return window.greetedAt !== undefined"), "no greeting", seconds=20)
+    return page.js("return window.greetedAt")
+
+
+def main():
+    site, runs = sys.argv[1], int(sys.argv[2])
+    baseline = os.path.join(os.path.dirname(__file__), "web_baseline")
+    servers = [page_test.serve(site), page_test.serve(baseline)]
+    urls = [f"http://127.0.0.1:{server.server_address[1]}/" for server in servers]
+    profile = tempfile.mkdtemp(prefix="zorbelio-bench-")
+    driver = page_test.browser(profile)
+    try:
+        page = page_test.Page(driver, urls[0])
+        page.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": GREETED})
+        # Every run a first load: no browser cache, and no service worker's copy either.
+        page.cdp("Network.enable")
+        page.cdp("Network.setCacheDisabled", {"cacheDisabled": True})
+        page.cdp("Network.setBypassServiceWorker", {"bypass": True})
+        page.cdp("Emulation.setDeviceMetricsOverride", {"width": 1280, "height": 800, "deviceScaleFactor": 1,
+                                                         "mobile": False})
+        ours, bare = [], []
+        for _ in range(3):
+            first_frame(page, urls[0]), first_frame(page, urls[1])
+        for _ in range(runs):
+            ours.append(first_frame(page, urls[0]))
+            bare.append(first_frame(page, urls[1]))
+        driver.get_log("performance")
+        page.driver.get(urls[0])
+        page.wait(lambda: page.message().startswith("Io sono"), "no greeting")
+        events = [json.loads(e["message"])["message"] for e in driver.get_log("performance")]
+        sent = sum(e["params"].get("encodedDataLength", 0) for e in events if e["method"] == "Network.loadingFinished")
+        files = [os.path.join(root, name) for root, _, names in os.walk(site) for name in names]
+        compressed = sum(len(gzip.compress(open(f, "rb").read(), 9)) for f in files if not f.endswith(".woff2")) + \
+            sum(os.path.getsize(f) for f in files if f.endswith(".woff2"))  # WOFF2 is compressed already
+        page.open(1920, 1080, 2)
+        frames, work = page.driver.execute_async_script(CLICK, 200)
+        frames, work = frames[20:], work[20:]
+    finally:
+        driver.quit()
+        shutil.rmtree(profile, ignore_errors=True)
+    print(f"web_first_frame {statistics.median(ours):.1f}")
+    print(f"web_first_frame_baseline {statistics.median(bare):.1f}")
+    print(f"web_bytes_sent {sent}")
+    print(f"web_bytes_gzip {compressed}")
+    print(f"web_click_work_median {statistics.median(work):.3f}")
+    print(f"web_click_work_p99 {sorted(work)[int(0.99 * (len(work) - 1))]:.3f}")
+    print(f"web_click_frame_median {statistics.median(frames):.3f}")
+
+
+if __name__ == "__main__":
+    main()
