@@ -157,7 +157,7 @@ void WebFace::repaint() {
         const bool symbols = face == std::string(design::wingdings);
         context.set("font", canvasFont(face, pixels));
         // The top of the character cell is the font's ascent above the baseline, as on the desktop.
-        const double ascent = context.call<val>("measureText", std::string(" "))["fontBoundingBoxAscent"].as<double>();
+        const auto ascent = context.call<val>("measureText", std::string(" "))["fontBoundingBoxAscent"].as<double>();
         std::string fill;
         for (const Printed& item : printed_) {
             if ((item.face == design::wingdings) != symbols) continue;
