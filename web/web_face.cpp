@@ -81,9 +81,11 @@ void WebFace::start() {
     fonts.call<val>("load", canvasFont(design::arial, design::drawingPixels));
     fonts.call<val>("load", canvasFont(design::wingdings, design::drawingPixels), std::string("\u264F\u0950"));
     byId("Label2").set("textContent", std::string(design::addressText));
-    buildGrid();
+    // The greeting first; the grid, not shown before a deal, after it.
     layout();
     sequencer_->start();
+    buildGrid();
+    placeGrid();
 }
 
 void WebFace::place(const char* id, const Rect& designBox) const {
@@ -195,6 +197,7 @@ void WebFace::buildGrid() {
 }
 
 void WebFace::placeGrid() {
+    if (cells_.empty()) return;  // not made yet
     const Rect area = viewport_.map(design::tableArea);
     const TableModel layout(SymbolTable{});
     for (const TableCell& cell : layout.cells()) {
