@@ -134,8 +134,25 @@ if scale is not None:
     sys.exit(0)
 
 step = one(frame, pyatspi.ROLE_PUSH_BUTTON, "PROVACI")
-one(frame, pyatspi.ROLE_PUSH_BUTTON, "ESCI")
+exit_button = one(frame, pyatspi.ROLE_PUSH_BUTTON, "ESCI")
 message = one(frame, pyatspi.ROLE_NOTIFICATION)
+
+
+# The program learns of this client's listeners from the registry in its own time, later on a
+# loaded machine, and sends no event before it has: move the focus to ESCI and back to the
+# step button until an event comes through, so that none of the turn's is lost.
+def focus_round_trip():
+    events.clear()
+    exit_button.queryComponent().grabFocus()
+    step.queryComponent().grabFocus()
+    return pump(0.5, lambda: any(e[0] == "object:state-changed:focused" for e in events))
+
+
+listened = time.monotonic() + 20
+while not focus_round_trip():
+    if time.monotonic() > listened:
+        fail("no event from the program in 20 s")
+pump(0.5)  # the rest of the round trip's events
 table = one(frame, pyatspi.ROLE_TABLE)
 greeting = "Io sono un computer speciale, perché sono capace di leggere il tuo pensiero..."
 if fresh(message).name != greeting:
