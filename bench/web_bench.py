@@ -24,15 +24,30 @@ import threading
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web"))
 import page_test  # noqa: E402  (its server and browser, the same as the test's)
 
-# Injected before the page's own scripts: the time of the first frame after the greeting is there.
+# Injected before the page's own scripts: the frame that first has the greeting in the page,
+# in its own font (a web font hides its text until it has loaded; the stylesheet that names the
+# font is there by the first frame, which it holds back until it has loaded).
 GREETED = """
 new MutationObserver((_, observer) => {
   const message = document.getElementById('messageShown');
   if (message && message.textContent.startsWith('Io sono')) {
     observer.disconnect();
-    requestAnimationFrame(() => requestAnimationFrame(() => { window.greetedAt = performance.now(); }));
+    requestAnimationFrame(() => {
+      document.fonts.load(getComputedStyle(message).font, message.textContent).then(() =>
+        requestAnimationFrame((frame) => { window.greetedFrame = frame; }));
+    });
   }
 }).observe(document, {subtree: true, childList: true, characterData: true});
+"""
+
+# The first frame of the greeting: the browser's first contentful paint (its presentation time)
+# if the greeting was in it, else the frame that first had the greeting.
+FIRST_FRAME = """
+const done = arguments[arguments.length - 1];
+new PerformanceObserver((list, observer) => {
+  const paint = list.getEntries().find((e) => e.name === 'first-contentful-paint');
+  if (paint) { observer.disconnect(); done(Math.max(paint.startTime, window.greetedFrame)); }
+}).observe({type: 'paint', buffered: true});
 """
 
 # One click on the step button at the start of a turn, to the frame that shows the new table.
@@ -59,8 +74,8 @@ turn();
 def first_frame(page, url):
     page.driver.get("about:blank")
     page.driver.get(url)
-    page.wait(lambda: page.js("return window.greetedAt !== undefined"), "no greeting", seconds=20)
-    return page.js("return window.greetedAt")
+    page.wait(lambda: page.js("return window.greetedFrame !== undefined"), "no greeting", seconds=20)
+    return page.driver.execute_async_script(FIRST_FRAME)
 
 
 def main():

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ZORBELIO in a browser: makes the web face and hands it the page's events.
 #include <emscripten/html5.h>
+#include <emscripten/val.h>
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "web_face.h"
 
@@ -50,5 +52,15 @@ int main() {
     // Rotation and the browser's zoom change the window's size in CSS pixels too.
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
     face->start();
+    // The presses made while the module loaded, carried out now, in order: ESCI ends it all.
+    const emscripten::val takeOver = emscripten::val::global("zorbelioTakeOver");
+    if (takeOver.typeOf().as<std::string>() == "function") {
+        const emscripten::val pressed = takeOver();
+        if (pressed["exit"].as<bool>()) {
+            face->end();
+            return 0;
+        }
+        for (int steps = pressed["steps"].as<int>(); steps > 0; --steps) face->step();
+    }
     return 0;  // the runtime stays, and the events do the rest
 }

@@ -6,6 +6,7 @@
 #include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -86,6 +87,7 @@ void WebFace::start() {
     sequencer_->start();
     buildGrid();
     placeGrid();
+    byId("frmMain").call<void>("removeAttribute", std::string("aria-busy"));
 }
 
 void WebFace::place(const char* id, const Rect& designBox) const {
@@ -182,6 +184,7 @@ void WebFace::buildGrid() {
     const TableModel layout(SymbolTable{});
     val row = val::null();
     for (const TableCell& cell : layout.cells()) {
+        cellBoxes_.push_back(cell.box);
         if (cell.column == 0) {
             row = document().call<val>("createElement", std::string("div"));
             row.call<void>("setAttribute", std::string("role"), std::string("row"));
@@ -199,10 +202,9 @@ void WebFace::buildGrid() {
 void WebFace::placeGrid() {
     if (cells_.empty()) return;  // not made yet
     const Rect area = viewport_.map(design::tableArea);
-    const TableModel layout(SymbolTable{});
-    for (const TableCell& cell : layout.cells()) {
-        const Rect box = viewport_.map(cell.box);
-        val style = cells_.at(cell.number)["style"];
+    for (std::size_t number = 0; number < cells_.size(); ++number) {
+        const Rect box = viewport_.map(cellBoxes_[number]);
+        val style = cells_[number]["style"];
         style.set("left", px(box.x - area.x));
         style.set("top", px(box.y - area.y));
         style.set("width", px(box.width));

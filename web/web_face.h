@@ -84,6 +84,7 @@ private:
     bool ended_ = false;
     bool paintAsked_ = false;
     std::vector<emscripten::val> cells_;  // the grid's elements, made once
+    std::vector<Rect> cellBoxes_;         // their places, the same for every deal
     std::unique_ptr<StepSequencer> sequencer_;
 };
 

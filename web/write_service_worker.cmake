@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the service worker: the site's files, and a cache name made of their contents.
-# cmake -DSITE=DIR -DTEMPLATE=sw.js.in -P write_service_worker.cmake
-file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
-list(REMOVE_ITEM files sw.js)
+# cmake -DSITE=DIR -DFILES=a,b/c,... -DTEMPLATE=sw.js.in -P write_service_worker.cmake
+#   FILES: the site's files, relative to SITE, separated by commas
+string(REPLACE "," ";" files "${FILES}")
 list(SORT files)
 set(contents "")
 set(listed "\"./\"")

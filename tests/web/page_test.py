@@ -14,6 +14,8 @@ Usage: page_test.py SITE_DIR [AXE_JS]   (exit 77: no Chromium here)
 import functools
 import hashlib
 import http.server
+import importlib.machinery
+import importlib.util
 import json
 import os
 import shutil
@@ -44,16 +46,31 @@ def check(condition, what):
     return condition
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
-                      ".webmanifest": "application/manifest+json", ".woff2": "font/woff2", ".js": "text/javascript"}
+def _serve_web():
+    """scripts/serve-web as a module: the test serves the site as make web does."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web")
+    loader = importlib.machinery.SourceFileLoader("serve_web", path)
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader("serve_web", loader))
+    loader.exec_module(module)
+    return module
 
-    def log_message(self, *args):
-        pass
+
+serve_web = _serve_web()
 
 
-def serve(site):
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=site))
+class HoldingHandler(serve_web.Handler):
+    """Holds back the module (the .wasm) until `release` is set: the page as a slow network shows it."""
+    release = None
+
+    def do_GET(self):
+        if self.release is not None and self.path.split("?")[0].endswith(".wasm"):
+            self.release.wait(30)
+        super().do_GET()
+
+
+def serve(site, release=None):
+    handler = type("Handler", (HoldingHandler,), {"release": release})
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(handler, directory=site))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 
@@ -94,7 +111,12 @@ class Page:
                  {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": mobile})
         self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": mobile, "maxTouchPoints": 5 if mobile else 1})
         self.driver.get(self.url)
-        return self.wait(lambda: self.message() == GREETING, f"no greeting at {width}x{height}, ratio {ratio}")
+        return self.wait(lambda: self.message() == GREETING and self.started(),
+                         f"no greeting from the module at {width}x{height}, ratio {ratio}")
+
+    def started(self):
+        """The module has taken the page over (until then the page is busy)."""
+        return self.js("return !document.getElementById('frmMain').hasAttribute('aria-busy')")
 
     def message(self):
         return self.js("return document.getElementById('messageShown').textContent")
@@ -186,6 +208,87 @@ def same_symbol_everywhere(page, width, height, ratio, mobile=False):
         return ['Command2', 'Command1', 'Label1', 'tableCanvas'].every(id =>
             r(id).left >= 0 && r(id).top >= 0 && r(id).right <= innerWidth + 0.5 && r(id).bottom <= innerHeight + 0.5);""")
     check(inside, f"a control is off the screen ({where})")
+
+
+LAID_OUT = ["Command2", "Command1", "Label1", "Label2", "tableCanvas"]
+
+
+def places(page):
+    return page.js("""return arguments[0].map(id => {
+        const e = document.getElementById(id), r = e.getBoundingClientRect();
+        return [id, r.left, r.top, r.width, r.height, getComputedStyle(e).fontSize, getComputedStyle(e).outlineWidth];
+    })""", LAID_OUT)
+
+
+def first_frame_layout(page):
+    """The page's stylesheet places everything as the module does, before the module has run:
+    the same pixels once the module's own places are taken away again."""
+    for width, height, ratio in [(360, 640, 3), (320, 480, 1), (1001, 677, 1), (1366, 768, 1), (1920, 1080, 2)]:
+        if not page.open(width, height, ratio, mobile=width < 400):
+            continue
+        placed = places(page)
+        page.js("""for (const id of arguments[0]) for (const p of ['left', 'top', 'width', 'height'])
+                       document.getElementById(id).style.removeProperty(p);
+                   const root = document.documentElement.style;
+                   for (const p of [...root]) if (p.startsWith('--')) root.removeProperty(p);""", LAID_OUT)
+        styled = places(page)
+        differ = [(a, b) for a, b in zip(placed, styled)
+                  if a[5:] != b[5:] or any(abs(x - y) > 0.01 for x, y in zip(a[1:5], b[1:5]))]
+        check(not differ, f"the first frame is not the module's layout at {width}x{height}: {differ}")
+
+
+def early_presses(driver, site):
+    """On a slow network the page shows the greeting before the module is there; presses made
+    meanwhile are carried out when it comes, and a held Enter still presses once."""
+    release = threading.Event()
+    server = serve(site, release)
+    page = Page(driver, f"http://127.0.0.1:{server.server_address[1]}/")
+    page.cdp("Network.enable")
+    page.cdp("Network.setCacheDisabled", {"cacheDisabled": True})
+    page.cdp("Network.setBypassServiceWorker", {"bypass": True})
+    page.cdp("Emulation.setDeviceMetricsOverride", {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
+    try:
+        for presses, expected in [(["Command2", "Command2"], STEPS[2]), (["Command2", "Command1"], None)]:
+            release.clear()
+            page.cdp("Page.navigate", {"url": page.url})  # returns before the held module
+            page.wait(lambda: page.js("return document.readyState !== 'loading' && !!window.zorbelioTakeOver"),
+                      "the page did not come before its module")
+            check(page.message() == GREETING and not page.started(), "no greeting before the module")
+            check(page.js("return getComputedStyle(document.body).backgroundColor") == "rgb(0, 0, 125)",
+                  "the first frame's background is not the trick's")
+            for button in presses:
+                page.driver.find_element("id", button).click()
+            if expected:
+                page.driver.find_element("id", "Command2").send_keys("\ue007")  # Enter, and its repeats:
+                for _ in range(5):
+                    page.cdp("Input.dispatchKeyEvent", {"type": "keyDown", "key": "Enter", "code": "Enter",
+                                                         "windowsVirtualKeyCode": 13, "autoRepeat": True, "text": "\r"})
+                page.cdp("Input.dispatchKeyEvent", {"type": "keyUp", "key": "Enter", "code": "Enter",
+                                                     "windowsVirtualKeyCode": 13})
+            check(page.message() == GREETING, "a press did something before the module was there")
+            release.set()
+            if expected:
+                page.wait(lambda: page.started() and page.message() == expected,
+                          f"three presses while loading gave {page.message()!r}, not the third step")
+            else:
+                page.wait(lambda: page.js("return !!document.getElementById('ended')"),
+                          "ESCI pressed while loading did not end the trick")
+    finally:
+        release.set()
+        page.cdp("Network.setCacheDisabled", {"cacheDisabled": False})
+        page.cdp("Network.setBypassServiceWorker", {"bypass": False})
+        server.shutdown()
+
+
+def follows_pixel_ratio(page):
+    """A window moved to a screen of another pixel density: the canvas follows, with no resize."""
+    page.open(1280, 800, 1)
+    page.click_step()
+    page.cdp("Emulation.setDeviceMetricsOverride", {"width": 1280, "height": 800, "deviceScaleFactor": 2, "mobile": False})
+    page.cdp("Page.captureScreenshot")  # a frame: headless Chromium tells the page of the new ratio at its next one
+    page.wait(lambda: page.js("const c = document.getElementById('tableCanvas');"
+                              "return c.width === Math.round(c.getBoundingClientRect().width * 2)"),
+              "the canvas stayed at the old pixel ratio")
 
 
 def keyboard(page):
@@ -306,6 +409,11 @@ def main():
             for ratio in (1, 2, 3):
                 same_symbol_everywhere(page, width, height, ratio, mobile=width < 400)
         print("the 12 multiples of 9: the same pixels at ratios 1, 2 and 3 on three screens", flush=True)
+        first_frame_layout(page)
+        early_presses(driver, site)
+        follows_pixel_ratio(page)
+        print("the first frame before the module, at the module's pixels; presses while it loads; "
+              "a new pixel ratio", flush=True)
         touch(page)
         keyboard(page)
         print("taps, Tab, Space, Enter, a held Enter, the arrows", flush=True)
