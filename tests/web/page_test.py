@@ -7,7 +7,9 @@ the 12 multiples of 9 showing the same symbol, pixel for pixel on the canvas, at
 pixel ratios 1, 2 and 3 and on three screens; Tab, Space, Enter and a held Enter; the
 accessibility tree (a live region, a grid of 17 rows, the named reveal); an accessibility
 audit (axe-core) with no violation; no console error; no request outside the page's own
-files; a turn played offline after the first visit; ESCI.
+files; a turn played offline after the first visit; installable, with its icons; ESCI. The
+first frame: the greeting placed by the stylesheet alone as the module places it; presses
+made before the module has come, kept for it; a new pixel ratio followed.
 
 Usage: page_test.py SITE_DIR [AXE_JS]   (exit 77: no Chromium here)
 """
@@ -379,6 +381,28 @@ def offline(page, server):
     check(page.revealed(), "offline, the turn did not reach the reveal")
 
 
+def installable(page):
+    """A home screen can take it: Chromium finds nothing against installing it, and every icon
+    that the manifest and the page name is there at its stated size."""
+    page.open()
+    errors = page.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
+    check(not errors, f"the page cannot be installed: {errors}")
+    icons = page.driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        const size = (src) => new Promise((resolve) => {
+            const image = new Image();
+            image.onload = () => resolve(`${image.naturalWidth}x${image.naturalHeight}`);
+            image.onerror = () => resolve('missing');
+            image.src = src;
+        });
+        fetch('manifest.webmanifest').then((r) => r.json()).then(async (manifest) => {
+            const touch = document.querySelector('link[rel=apple-touch-icon]').getAttribute('href');
+            const named = [...manifest.icons.filter((i) => i.type === 'image/png'), {src: touch, sizes: '180x180'}];
+            done(await Promise.all(named.map(async (i) => [i.src, i.sizes, await size(i.src)])));
+        });""")
+    check(len(icons) == 4 and all(stated == found for _, stated, found in icons), f"icons: {icons}")
+
+
 def ending(page):
     page.open()
     page.click_step()
@@ -421,6 +445,7 @@ def main():
         if axe:
             audit(page, axe)
             print("the accessibility tree and axe-core's audit", flush=True)
+        installable(page)
         ending(page)
         errors = [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
         check(not errors, f"console errors: {errors}")
