@@ -5,6 +5,7 @@
 // everything itself, at the same pixels.
 // Usage (under Node.js): write_page index.html.in index.html zorbelio.css.in zorbelio.css
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -150,13 +151,8 @@ bool write(const char* path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: write_page index.html.in index.html zorbelio.css.in zorbelio.css\n");
-        return 2;
-    }
+// Fills both templates and writes them: argv as main() has it.
+int writePage(char** argv) {
     StartRecorder start;
     StepSequencer(start).start();
 
@@ -172,4 +168,19 @@ int main(int argc, char** argv) {
                         replace(stylesheet, "/* @LAYOUT@ */\n", stylesheetLayout(start.background));
     if (!filled) return 1;
     return write(argv[2], page) && write(argv[4], stylesheet) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: write_page index.html.in index.html zorbelio.css.in zorbelio.css\n");
+        return 2;
+    }
+    try {
+        return writePage(argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "write_page: %s\n", error.what());
+        return 1;
+    }
 }
