@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The web face's measures in headless Chromium, served from the loopback address as make web
-serves it: navigation to the first frame that shows the greeting, against a bare page with
-the same two buttons and two labels (bench/web_baseline); the bytes of the first load, as
+serves it: navigation to the first frame that shows the greeting in its font (the browser's
+first contentful paint, or the frame that first has the greeting if that comes later),
+against a bare page with the same two buttons and two labels (bench/web_baseline); the bytes of the first load, as
 sent and as a host compressing with gzip would send them; click-to-frame for the step that
 deals and draws the table, at 1920 x 1080 and device pixel ratio 2: the click's own work with
 the style and layout of its frame, and the time to the next animation frame (which waits

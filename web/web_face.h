@@ -24,7 +24,8 @@ class WebFace final : public DisplayPort, public DrawingSurface {
 public:
     explicit WebFace(std::unique_ptr<RandomSource> random);
 
-    // The page has loaded: place everything and show the greeting.
+    // The module has loaded: take the page over from its first frame (the greeting, placed
+    // by its stylesheet), place everything and start the trick.
     void start();
     // The window changed size, or the device's pixel ratio did (rotation, the browser's zoom).
     void layout();
