@@ -33,7 +33,7 @@ deb=${debs[0]}
 [[ $(basename "$deb") == "zorbelio_$(dpkg-deb -f "$deb" Version)_$(dpkg --print-architecture).deb" ]] ||
     fail "unexpected package name $(basename "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6svg6 qt6-wayland fonts-symbola fonts-lohit-deva fonts-liberation fonts-dejavu-core; do
+for needed in libqt6widgets6 libqt6svg6 qt6-wayland fonts-symbola fonts-lohit-deva fonts-liberation fonts-dejavu-core fonts-dejavu-extra; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "the package does not depend on $needed: $depends"
 done
 lintian --fail-on error "$deb" >"$work/lintian" 2>&1 || { cat "$work/lintian" >&2; fail "lintian found errors"; }
