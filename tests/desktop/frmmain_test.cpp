@@ -364,6 +364,10 @@ void FrmMainTest::exitEndsProgramAtEveryStep() {
     QFETCH(QString, how);
     random->push({0.75f});
     click(clicks);
+    // The window's keys are its own shortcuts, which only an active window gets; a loaded
+    // machine may still be passing the activation on (seen under the sanitizers).
+    QTRY_VERIFY(window->isActiveWindow());
+    bool activeAtKey = true;
     QTimer::singleShot(0, window.get(), [&] {
         if (how == QLatin1String("ESCI")) {
             QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
@@ -374,11 +378,14 @@ void FrmMainTest::exitEndsProgramAtEveryStep() {
         } else if (how == QLatin1String("close")) {
             window->close();
         } else {
+            activeAtKey = window->isActiveWindow();
             QTest::keyClick(control<QPushButton>("Command2"), Qt::Key_F4, Qt::AltModifier);
         }
     });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });  // only if it failed to quit
-    QCOMPARE(QCoreApplication::exec(), 0);
+    const int status = QCoreApplication::exec();
+    QVERIFY2(activeAtKey, "the window was not active when the key came");
+    QCOMPARE(status, 0);
 }
 
 void FrmMainTest::highDpiDrawsAtFullResolution() {
