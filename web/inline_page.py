@@ -38,10 +38,12 @@ def main():
         with open(font, "rb") as f:
             data = base64.b64encode(f.read()).decode()
         style = put(style, f'url("fonts/{os.path.basename(font)}")', f'url("data:font/woff2;base64,{data}")', style_path)
-    page = put(page, '<link rel="stylesheet" href="zorbelio.css">', f"<style>\n{style}</style>", page_path)
-    page = put(page, '<script src="boot.js"></script>', f"<script>\n{script}</script>", page_path)
-    page = put(page, "@STYLE_HASH@", digest(f"\n{style}"), page_path)
-    page = put(page, "@SCRIPT_HASH@", digest(f"\n{script}"), page_path)
+    # Each hash is of the element's whole text, as the browser reads it.
+    style, script = f"\n{style}", f"\n{script}"
+    page = put(page, '<link rel="stylesheet" href="zorbelio.css">', f"<style>{style}</style>", page_path)
+    page = put(page, '<script src="boot.js"></script>', f"<script>{script}</script>", page_path)
+    page = put(page, "@STYLE_HASH@", digest(style), page_path)
+    page = put(page, "@SCRIPT_HASH@", digest(script), page_path)
     with open(output, "w", encoding="utf-8") as f:
         f.write(page)
 

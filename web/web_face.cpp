@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "design.h"
+#include "page_text.h"
 #include "pictographs.h"
 #include "spoken.h"
 
@@ -32,9 +33,6 @@ constexpr const char* endedText = "ZORBELIO ha finito. Ricarica la pagina per gi
 val document() { return val::global("document"); }
 val byId(const char* id) { return document().call<val>("getElementById", std::string(id)); }
 std::string px(int pixels) { return std::to_string(pixels) + "px"; }
-std::string css(Colour c) {
-    return "rgb(" + std::to_string(c.red) + ", " + std::to_string(c.green) + ", " + std::to_string(c.blue) + ")";
-}
 double pixelRatio() { return val::global("window")["devicePixelRatio"].as<double>(); }
 int devicePixels(double cssPixels, double ratio) { return static_cast<int>(std::lround(cssPixels * ratio)); }
 
@@ -81,12 +79,11 @@ void WebFace::start() {
     const val fonts = document()["fonts"];
     fonts.call<val>("load", canvasFont(design::arial, design::drawingPixels));
     fonts.call<val>("load", canvasFont(design::wingdings, design::drawingPixels), std::string("\u264F\u0950"));
-    byId("Label2").set("textContent", std::string(design::addressText));
-    // The greeting first; the grid, not shown before a deal, after it.
+    // The greeting and the address are the page's own (its first frame); the grid is made
+    // once, and hidden until a deal.
+    buildGrid();
     layout();
     sequencer_->start();
-    buildGrid();
-    placeGrid();
     byId("frmMain").call<void>("removeAttribute", std::string("aria-busy"));
 }
 
@@ -165,8 +162,8 @@ void WebFace::repaint() {
         std::string fill;
         for (const Printed& item : printed_) {
             if ((item.face == design::wingdings) != symbols) continue;
-            if (css(item.colour) != fill) {
-                fill = css(item.colour);
+            if (cssColour(item.colour) != fill) {
+                fill = cssColour(item.colour);
                 context.set("fillStyle", fill);
             }
             // Each cell's corner on a whole device pixel, so that every cell of a symbol looks the same.
@@ -200,7 +197,6 @@ void WebFace::buildGrid() {
 }
 
 void WebFace::placeGrid() {
-    if (cells_.empty()) return;  // not made yet
     const Rect area = viewport_.map(design::tableArea);
     for (std::size_t number = 0; number < cells_.size(); ++number) {
         const Rect box = viewport_.map(cellBoxes_[number]);
@@ -243,7 +239,7 @@ void WebFace::end() {
 
 // --- DisplayPort ---
 
-void WebFace::setBackground(Colour colour) { document()["body"]["style"].set("backgroundColor", css(colour)); }
+void WebFace::setBackground(Colour colour) { document()["body"]["style"].set("backgroundColor", cssColour(colour)); }
 
 void WebFace::clearSurface() {
     printed_.clear();
@@ -259,7 +255,7 @@ void WebFace::clearSurface() {
 
 void WebFace::setResultVisible(bool visible) { byId("lblResult").set("hidden", !visible); }
 
-void WebFace::setResultColour(Colour colour) { byId("lblResult")["style"].set("color", css(colour)); }
+void WebFace::setResultColour(Colour colour) { byId("lblResult")["style"].set("color", cssColour(colour)); }
 
 void WebFace::setResultText(const std::string& text) {
     resultSymbol_ = text;
@@ -278,16 +274,7 @@ void WebFace::drawTable(const SymbolTable& table) {
 }
 
 void WebFace::setMessage(const std::string& text) {
-    std::string shown;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "\r\n") == 0) {
-            shown += '\n';
-            ++i;
-        } else {
-            shown += text[i];
-        }
-    }
-    byId("messageShown").set("textContent", shown);
+    byId("messageShown").set("textContent", shownText(text));
     // What the live region reads out: the words, with the symbol's name at the reveal (the
     // symbol is set only for the reveal, just before its message).
     byId("messageSpoken")

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "design.h"
+#include "page_text.h"
 #include "spoken.h"
 #include "step_sequencer.h"
 
@@ -36,27 +37,21 @@ public:
     std::string caption = design::stepCaption;
 };
 
+// A text as the page shows it, escaped for HTML.
 std::string html(std::string_view text) {
     std::string escaped;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "\r\n") == 0) {
-            escaped += '\n';  // shown as a line break (white-space: pre-line)
-            ++i;
-        } else if (text[i] == '&') {
+    for (const char c : web::shownText(text)) {
+        if (c == '&') {
             escaped += "&amp;";
-        } else if (text[i] == '<') {
+        } else if (c == '<') {
             escaped += "&lt;";
-        } else if (text[i] == '>') {
+        } else if (c == '>') {
             escaped += "&gt;";
         } else {
-            escaped += text[i];
+            escaped += c;
         }
     }
     return escaped;
-}
-
-std::string css(Colour c) {
-    return "rgb(" + std::to_string(c.red) + ", " + std::to_string(c.green) + ", " + std::to_string(c.blue) + ")";
 }
 
 // The core's Viewport in CSS: u is the fit factor as a length (one design pixel), x0 and y0
@@ -119,7 +114,7 @@ std::string stylesheetLayout(Colour background) {
            std::to_string(design::size.height) +
            "); }\n"
            "body { background: " +
-           css(background) + "; }\n" + layoutRules(CssViewport(false), "") +
+           web::cssColour(background) + "; }\n" + layoutRules(CssViewport(false), "") +
            "@supports (width: round(1.5px, 1px)) {\n" + layoutRules(CssViewport(true), "  ") + "}\n";
 }
 
