@@ -3,6 +3,10 @@
 // table's grid. Pixels at 96 dpi (15 twips per pixel); font sizes are points * 4/3.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 #include "display_port.h"
 #include "geometry.h"
 
@@ -15,7 +19,7 @@ inline constexpr Rect stepButton{.x = 645, .y = 520, .width = 123, .height = 32}
 inline constexpr Rect exitButton{.x = 645, .y = 561, .width = 123, .height = 32};
 inline constexpr Rect message{.x = 612, .y = 120, .width = 185, .height = 363};
 inline constexpr Rect result{.x = 315, .y = 244, .width = 48, .height = 53};  // until it fits a symbol
-inline constexpr Point address{.x = 3, .y = 581};                             // sized to its text
+inline constexpr Rect address{.x = 3, .y = 581, .width = 118, .height = 16};     // until it fits its text
 
 inline constexpr int buttonPixels = 13;   // 9.75 pt, Verdana bold
 inline constexpr int messagePixels = 21;  // 15.75 pt, Verdana bold
@@ -47,6 +51,25 @@ inline constexpr const char* resultSpoken = "simbolo rivelato";
 inline constexpr const char* tableName = "tabella dei numeri e dei simboli";
 inline constexpr int animationInterval = 200;  // milliseconds; tmrAni has no action bound to it
 
+// Every control of the window, in the order of the table below, which gives each its name on
+// every face, its designed box, its font and its text colour.
+enum class Control : std::uint8_t { stepButton, exitButton, message, result, address, table };
+
+struct ControlDesign {
+    Control control;
+    const char* name;  // the control's name on every face (objectName, the page's element id)
+    Rect box;          // design pixels; a control sized to its text keeps only its top-left corner
+    const char* face;  // the designed face
+    int pixels;        // font size in design pixels
+    bool bold;
+    bool italic;
+    Colour colour;  // of its text
+    bool sizedToText;
+};
+
+// The buttons' text, as the toolkit draws it by default.
+inline constexpr Colour buttonTextColour{.red = 0, .green = 0, .blue = 0};
+
 // The table: 6 columns of 100 pixels, rows of 30; each number's symbol 50 pixels to its right.
 inline constexpr int columns = 6;
 inline constexpr int gridRows = 20;  // the grid's rows; the 100 numbers fill 17 of them
@@ -56,11 +79,32 @@ inline constexpr int symbolOffset = 50;
 // What the drawn table may cover: 6 columns, 17 rows, and a margin for the glyphs that
 // reach past their cells.
 inline constexpr Rect tableArea{.x = 0, .y = 0, .width = 620, .height = 530};
+// How far printText() moves down to the next line: the line of the 27-pixel drawing face
+// (its ascent and descent, 1.117 em, rounded up).
+inline constexpr int drawingLineHeight = 31;
+
+// The box of number n's cell (its number and its symbol): column n mod 6, row n div 6.
+constexpr Rect cellBox(int n) {
+    return {.x = columnWidth * (n % columns), .y = rowHeight * (n / columns), .width = columnWidth, .height = rowHeight};
+}
+
+inline constexpr std::array<ControlDesign, 6> controls{{
+    {Control::stepButton, "Command2", stepButton, verdana, buttonPixels, true, false, buttonTextColour, false},
+    {Control::exitButton, "Command1", exitButton, verdana, buttonPixels, true, false, buttonTextColour, false},
+    {Control::message, "Label1", message, verdana, messagePixels, true, false, messageColour, false},
+    {Control::result, "lblResult", result, wingdings, resultPixels, false, false, resultColour, true},
+    {Control::address, "Label2", address, verdana, addressPixels, false, true, addressColour, true},
+    {Control::table, "tableCanvas", tableArea, arial, drawingPixels, true, false, numberColour, false},
+}};
+
+constexpr const ControlDesign& control(Control which) { return controls.at(static_cast<std::size_t>(which)); }
 
 // The keyboard focus, on a button or a table cell: a solid orange-red frame, about 3.5:1
 // against the light button face and 3.9:1 against the blue background.
 inline constexpr Colour focusColour{.red = 232, .green = 62, .blue = 0};
 inline constexpr int focusWidth = 3;         // design pixels
 inline constexpr int focusMinimumWidth = 2;  // never thinner on screen
+// The frame's width on screen for a scaled design width.
+constexpr int focusFrameWidth(int scaledPixels) { return scaledPixels < focusMinimumWidth ? focusMinimumWidth : scaledPixels; }
 
 }  // namespace zorbelio::design

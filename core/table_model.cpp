@@ -17,10 +17,7 @@ TableModel::TableModel(const SymbolTable& table) {
         cell.symbol = table.entries[n];
         cell.row = n / design::columns;
         cell.column = n % design::columns;
-        cell.box = {.x = design::columnWidth * cell.column,
-                    .y = design::rowHeight * cell.row,
-                    .width = design::columnWidth,
-                    .height = design::rowHeight};
+        cell.box = design::cellBox(n);
         const std::string symbol = symbolName(cell.symbol);
         cell.name = std::to_string(n) + (symbol.empty() ? "" : " " + symbol);
         cells_.push_back(std::move(cell));

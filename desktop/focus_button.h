@@ -5,6 +5,8 @@
 
 #include <QPushButton>
 
+#include "input.h"
+
 namespace zorbelio::desktop {
 
 class FocusButton : public QPushButton {
@@ -13,7 +15,7 @@ class FocusButton : public QPushButton {
 public:
     FocusButton(const QString& text, QWidget* parent);
 
-    // The focus frame's width in pixels (at least the minimum), for the zoom in force.
+    // The focus frame's width in pixels (never under the minimum), for the zoom in force.
     void setFrameWidth(int pixels);
 
 protected:
@@ -24,7 +26,7 @@ protected:
 
 private:
     int frameWidth_;
-    int heldKey_ = 0;  // the pressing key that is down, pressed while this had the focus
+    HeldKey held_;  // the pressing key that is down, pressed while this had the focus
 };
 
 }  // namespace zorbelio::desktop

@@ -10,9 +10,6 @@
 
 namespace zorbelio::desktop {
 
-// The frame's width on screen for a scaled design width: never thinner than the minimum.
-inline int focusFrameWidth(int scaledPixels) { return qMax(design::focusMinimumWidth, scaledPixels); }
-
 // Draws the frame in the focus colour just inside `rect`, `width` pixels wide, without
 // antialiasing.
 inline void drawFocusFrame(QPainter& painter, const QRect& rect, int width) {

@@ -27,9 +27,7 @@ QString FontBook::installedOr(const QString& wanted, const QString& fallback) co
 }
 
 QString FontBook::family(const QString& designedFace) const {
-    if (designedFace == QLatin1String(design::arial)) return installedOr(designedFace, QLatin1String(arialStandIn));
-    if (designedFace == QLatin1String(design::verdana)) return installedOr(designedFace, QLatin1String(verdanaStandIn));
-    return installedOr(designedFace, QLatin1String(pictographFamily));
+    return installedOr(designedFace, QLatin1String(fontsFor(designedFace.toStdString()).standIn));
 }
 
 QFont FontBook::font(const QString& designedFace, int pixelSize, bool bold, bool italic) const {
@@ -51,7 +49,7 @@ FontBook::Glyph FontBook::symbol(const QString& character, int pixelSize, bool b
         glyph.text = character;
         glyph.font = font(QLatin1String(design::wingdings), pixelSize, bold);
     } else {
-        const QString pinned = QLatin1String(code == U'\u0950' ? devanagariFamily : pictographFamily);
+        const QString pinned = QLatin1String(code == om ? devanagariFamily : pictographFamily);
         glyph.text = QString::fromUcs4(&code, 1);
         glyph.font = QFont(installedOr(pinned, QLatin1String(pictographFamily)));
         glyph.font.setPixelSize(pixelSize);

@@ -7,15 +7,18 @@
 #include <QString>
 #include <QStringList>
 
+#include "design.h"
+#include "fonts.h"
+
 namespace zorbelio::desktop {
 
 class FontBook {
 public:
-    // Named stand-ins for faces Linux rarely has.
-    static constexpr const char* arialStandIn = "Liberation Sans";  // metric-compatible
-    static constexpr const char* verdanaStandIn = "DejaVu Sans";
-    static constexpr const char* pictographFamily = "Symbola";
-    static constexpr const char* devanagariFamily = "Lohit Devanagari";  // for U+0950
+    // Named stand-ins for faces Linux rarely has (the core's font table).
+    static constexpr const char* arialStandIn = fontsFor(design::arial).standIn;
+    static constexpr const char* verdanaStandIn = fontsFor(design::verdana).standIn;
+    static constexpr const char* pictographFamily = fontsFor(design::wingdings).standIn;
+    static constexpr const char* devanagariFamily = omFamily;
 
     // One symbol as it is drawn: the text, the font that draws it, and its measures
     // (taken once, since the table draws the same few symbols over and over).

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's controls at their mapped places, its display operations, and its ways out.
+// The window's controls at their places in the layout, the screen's changes shown on them,
+// and the window's ways out.
 #include "frmmain.h"
 
 #include <QCloseEvent>
@@ -11,16 +12,13 @@
 
 #include "accessibility.h"
 #include "accessibility_watch.h"
-#include "design.h"
 #include "focus_button.h"
 #include "font_book.h"
+#include "layout.h"
 #include "message_label.h"
-#include "pictographs.h"
 #include "qt_types.h"
 #include "screen_cover.h"
-#include "spoken.h"
 #include "table_canvas.h"
-#include "table_model.h"
 #include "window_keys.h"
 #include "window_viewport.h"
 
@@ -35,25 +33,32 @@ void setForeground(QWidget* widget, const QColor& colour) {
 }
 
 template <typename Label = QLabel>
-Label* makeLabel(QWidget* parent, const char* name, Colour colour) {
+Label* makeLabel(QWidget* parent, Control control) {
+    const design::ControlDesign& designed = design::control(control);
     auto* label = new Label(parent);
-    label->setObjectName(QLatin1String(name));
+    label->setObjectName(QLatin1String(designed.name));
     label->setTextFormat(Qt::PlainText);
-    setForeground(label, toQColor(colour));
+    setForeground(label, toQColor(designed.colour));
     return label;  // labels never fill their background, so the surface shows through
 }
 
-FocusButton* makeButton(QWidget* parent, const char* name, const char* caption) {
+FocusButton* makeButton(QWidget* parent, Control control, const std::string& caption) {
     auto* button = new FocusButton(toQString(caption), parent);
-    button->setObjectName(QLatin1String(name));
+    button->setObjectName(QLatin1String(design::control(control).name));
     button->setAutoDefault(true);  // Enter activates the focused button, as Space does
     return button;
+}
+
+// A control's designed font at the layout's size.
+QFont controlFont(Control control, int pixels) {
+    const design::ControlDesign& designed = design::control(control);
+    return FontBook::instance().font(QLatin1String(designed.face), pixels, designed.bold, designed.italic);
 }
 
 }  // namespace
 
 frmMain::frmMain(std::unique_ptr<RandomSource> random, Viewport::Start start, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), background(toQColor(design::formBackground)) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     installAccessibility();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QLatin1String(design::title));
@@ -61,25 +66,26 @@ frmMain::frmMain(std::unique_ptr<RandomSource> random, Viewport::Start start, QW
     resize(toQSize(design::size));
 
     viewport_ = new WindowViewport(start, this);
-    canvas = new TableCanvas(*viewport_, this);  // first, so the labels stand above it
+    // First, so the labels stand above it.
+    canvas = new TableCanvas(*viewport_, state().drawing, state().table, this);
 
     // Created in tab order: the step button, then the exit button; labels take no focus.
-    Command2 = makeButton(this, "Command2", design::stepCaption);
-    Command1 = makeButton(this, "Command1", design::exitCaption);
+    Command2 = makeButton(this, Control::stepButton, state().stepCaption);
+    Command1 = makeButton(this, Control::exitButton, design::exitCaption);
     setTabOrder(Command2, Command1);
     setTabOrder(Command1, canvas);  // while a table is drawn: the canvas takes no focus otherwise
 
-    Label1 = makeLabel<MessageLabel>(this, "Label1", design::messageColour);
+    Label1 = makeLabel<MessageLabel>(this, Control::message);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
-    Label1->setText(toQString(design::formMessage));
-    Label1->setAccessibleName(toQString(spoken(design::formMessage)));
+    Label1->setText(toQString(state().message));
+    Label1->setAccessibleName(toQString(state().spokenMessage));
     Label1->setBuddy(Command2);  // the message labels the step button: read with it, and by "where am I"
 
-    lblResult = makeLabel(this, "lblResult", design::resultColour);
+    lblResult = makeLabel(this, Control::result);
     lblResult->setAlignment(Qt::AlignCenter);
 
-    Label2 = makeLabel(this, "Label2", design::addressColour);
+    Label2 = makeLabel(this, Control::address);
     Label2->setText(QLatin1String(design::addressText));
 
     placeControls();
@@ -108,87 +114,60 @@ void frmMain::showCovering() {
 }
 
 void frmMain::placeControls() {
-    const FontBook& fonts = FontBook::instance();
-    const QString verdana = QLatin1String(design::verdana);
-    const QFont buttonFont = fonts.font(verdana, viewport_->pixels(design::buttonPixels), true);
-    for (FocusButton* button : {Command2, Command1}) {
-        button->setFont(buttonFont);
-        button->setFrameWidth(viewport_->pixels(design::focusWidth));
+    const Layout layout(viewport_->viewport());
+    for (const auto& [button, control] : {std::pair{Command2, Control::stepButton}, {Command1, Control::exitButton}}) {
+        const Layout::Placement placed = layout.place(control);
+        button->setFont(controlFont(control, placed.fontPixels));
+        button->setFrameWidth(layout.focusWidth());
+        button->setGeometry(toQRect(placed.box));
     }
-    Command2->setGeometry(viewport_->map(toQRect(design::stepButton)));
-    Command1->setGeometry(viewport_->map(toQRect(design::exitButton)));
-    Label1->setFont(fonts.font(verdana, viewport_->pixels(design::messagePixels), true));
-    Label1->setGeometry(viewport_->map(toQRect(design::message)));
-    Label2->setFont(fonts.font(verdana, viewport_->pixels(design::addressPixels), false, true));
-    Label2->move(viewport_->map(toQPoint(design::address)));
+    const Layout::Placement message = layout.place(Control::message);
+    Label1->setFont(controlFont(Control::message, message.fontPixels));
+    Label1->setGeometry(toQRect(message.box));
+    const Layout::Placement address = layout.place(Control::address);
+    Label2->setFont(controlFont(Control::address, address.fontPixels));
+    Label2->move(toQPoint(address.box.topLeft()));
     Label2->adjustSize();
-    placeResult();
+    showResult();
 }
 
-void frmMain::placeResult() {
-    const int pixels = viewport_->pixels(design::resultPixels);
-    if (!resultFitted) {
-        // The designed box until a text arrives. The symbol font itself is loaded when the
-        // first symbol is shown, not at start-up.
-        lblResult->setFont(FontBook::instance().font(QLatin1String(design::wingdings), pixels));
-        lblResult->setGeometry(viewport_->map(toQRect(design::result)));
-        return;
-    }
-    const FontBook::Glyph glyph = FontBook::instance().symbol(toQString(resultSymbol), pixels);
-    lblResult->setFont(glyph.font);
-    lblResult->setText(glyph.text);
-    lblResult->move(viewport_->map(toQPoint(design::result.topLeft())));
-    lblResult->adjustSize();  // keeps the top-left corner
-}
-
-// --- DisplayPort ---
-
-void frmMain::setBackground(Colour colour) {
-    // Every turn sets the same blue again: repaint the whole screen only for a real change.
-    const QColor wanted = toQColor(colour);
-    if (wanted == background) return;
-    background = wanted;
-    update();
-}
-
-void frmMain::clearSurface() { canvas->clear(); }
-
-void frmMain::setResultVisible(bool visible) {
-    lblResult->setVisible(visible);
+void frmMain::showResult() {
+    const ResultView& result = state().result;
+    lblResult->setVisible(result.visible);
     // tmrAni stays off: no action is bound to its tick, and a program that waits for a click
     // should not wake five times a second for nothing.
+    setForeground(lblResult, toQColor(result.colour));
+    const Layout::Placement placed = Layout(viewport_->viewport()).place(Control::result);
+    if (!result.sizedToText) {
+        // The designed box until a text arrives. The symbol font itself is loaded when the
+        // first symbol is shown, not at start-up.
+        lblResult->setFont(controlFont(Control::result, placed.fontPixels));
+        lblResult->setGeometry(toQRect(placed.box));
+        return;
+    }
+    const FontBook::Glyph glyph = FontBook::instance().symbol(toQString(result.symbol), placed.fontPixels);
+    lblResult->setFont(glyph.font);
+    lblResult->setText(glyph.text);
+    lblResult->move(toQPoint(placed.box.topLeft()));
+    lblResult->adjustSize();  // keeps the top-left corner
+    lblResult->setAccessibleName(toQString(result.spoken));
 }
 
-void frmMain::setResultColour(Colour colour) { setForeground(lblResult, toQColor(colour)); }
-
-void frmMain::setResultText(const std::string& text) {
-    resultSymbol = text;
-    resultFitted = true;
-    placeResult();
-    lblResult->setAccessibleName(toQString(spokenResult(text)));
+void frmMain::showChange(Part part) {
+    switch (part) {
+    case Part::background: update(); break;
+    case Part::message: Label1->setMessage(toQString(state().message), toQString(state().spokenMessage)); break;
+    case Part::stepCaption: Command2->setText(toQString(state().stepCaption)); break;
+    case Part::result: showResult(); break;
+    case Part::table: canvas->tableChanged(); break;
+    }
 }
-
-void frmMain::drawTable(const SymbolTable& table) {
-    TableModel model(table);
-    renderer.render(model, *canvas);
-    canvas->setTable(std::move(model));
-}
-
-void frmMain::setMessage(const std::string& text) {
-    const QString shown = toQString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    // A symbol is set only for the reveal, just before its message (a turn's first message
-    // comes after the symbol is emptied): its name goes into what is said.
-    Label1->setMessage(shown,
-                       toQString(resultSymbol.empty() ? spoken(text) : spokenReveal(text, symbolName(resultSymbol))));
-}
-
-void frmMain::setStepCaption(const std::string& text) { Command2->setText(toQString(text)); }
 
 // --- events ---
 
 void frmMain::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.fillRect(event->rect(), background);
+    p.fillRect(event->rect(), toQColor(state().background));
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {

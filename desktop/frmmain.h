@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's one window: its controls, and the display operations the trick asks of it.
+// The program's one window: its controls, which show the screen that the trick's display
+// operations make.
 #pragma once
 
-#include <QColor>
 #include <QWidget>
 #include <memory>
-#include <string>
 
-#include "display_port.h"
+#include "screen.h"
 #include "step_sequencer.h"
-#include "table_renderer.h"
 #include "viewport.h"
 
 class QLabel;
@@ -22,7 +20,7 @@ class MessageLabel;
 class TableCanvas;
 class WindowViewport;
 
-class frmMain : public QWidget, public DisplayPort {
+class frmMain : public QWidget, public Screen {
     Q_OBJECT
 
 public:
@@ -40,25 +38,18 @@ public:
     // The design-to-window mapping in force.
     const WindowViewport& viewport() const { return *viewport_; }
 
-    // DisplayPort
-    void setBackground(Colour colour) override;
-    void clearSurface() override;
-    void setResultVisible(bool visible) override;
-    void setResultColour(Colour colour) override;
-    void setResultText(const std::string& text) override;
-    void drawTable(const SymbolTable& table) override;
-    void setMessage(const std::string& text) override;
-    void setStepCaption(const std::string& text) override;
-
 protected:
+    // Screen: each change shown on its control at once.
+    void showChange(Part part) override;
+
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Puts every control at its mapped place, with its fonts at the mapped size.
+    // Puts every control at its place in the layout, with its font at the layout's size.
     void placeControls();
-    void placeResult();
+    void showResult();
 
     WindowViewport* viewport_ = nullptr;
     TableCanvas* canvas = nullptr;  // beneath the controls
@@ -69,12 +60,7 @@ private:
     QLabel* Label2 = nullptr;
     QTimer* tmrAni = nullptr;
 
-    TableRenderer renderer;
     std::unique_ptr<StepSequencer> sequencer;
-
-    QColor background;
-    std::string resultSymbol;   // what lblResult shows, as the sequencer gave it
-    bool resultFitted = false;  // lblResult has been resized to fit a text
 };
 
 }  // namespace zorbelio::desktop

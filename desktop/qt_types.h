@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QKeySequence>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -23,5 +24,7 @@ inline Point fromQPoint(QPoint p) { return {.x = p.x(), .y = p.y()}; }
 inline QColor toQColor(Colour c) { return {c.red, c.green, c.blue}; }
 inline QString toQString(const std::string& utf8) { return QString::fromStdString(utf8); }
 inline QString toQString(const char* utf8) { return QString::fromUtf8(utf8); }
+// A key as the core's key rules name it: Qt's portable name ("Left", "Return", "Space").
+inline std::string keyName(int key) { return QKeySequence(key).toString(QKeySequence::PortableText).toStdString(); }
 
 }  // namespace zorbelio::desktop

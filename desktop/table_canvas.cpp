@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table's retained surface: a list of printed texts, painted at the viewport's scale;
-// the current cell and its keys.
+// The table's surface: the display list painted at the layout's places; the current cell and
+// its keys.
 #include "table_canvas.h"
 
 #include <QAccessible>
@@ -8,36 +8,21 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <cmath>
 #include <optional>
 
 #include "design.h"
 #include "focus_frame.h"
 #include "font_book.h"
+#include "input.h"
+#include "layout.h"
 #include "qt_types.h"
 #include "window_viewport.h"
 
 namespace zorbelio::desktop {
 
-namespace {
-
-// The keys that move the current cell: the arrows, Home and End.
-std::optional<TableModel::Move> moveFor(int key) {
-    switch (key) {
-    case Qt::Key_Left: return TableModel::Move::left;
-    case Qt::Key_Right: return TableModel::Move::right;
-    case Qt::Key_Up: return TableModel::Move::up;
-    case Qt::Key_Down: return TableModel::Move::down;
-    case Qt::Key_Home: return TableModel::Move::home;
-    case Qt::Key_End: return TableModel::Move::end;
-    default: return std::nullopt;
-    }
-}
-
-}  // namespace
-
-TableCanvas::TableCanvas(const WindowViewport& viewport, QWidget* parent)
-    : QWidget(parent), viewport_(viewport), faceName_(QLatin1String(design::arial)) {
+TableCanvas::TableCanvas(const WindowViewport& viewport, const DisplayList& drawing, const TableModel& table,
+                         QWidget* parent)
+    : QWidget(parent), viewport_(viewport), drawing_(drawing), table_(table) {
     setObjectName(QStringLiteral("tableCanvas"));
     setAttribute(Qt::WA_TransparentForMouseEvents);  // clicks reach the window beneath
     setFocusPolicy(Qt::NoFocus);
@@ -45,26 +30,24 @@ TableCanvas::TableCanvas(const WindowViewport& viewport, QWidget* parent)
     followViewport();
 }
 
-void TableCanvas::clear() {
-    if (printed_.isEmpty()) return;
+void TableCanvas::tableChanged() {
     printed_.clear();
+    for (const DrawnText& item : drawing_.items()) {
+        printed_.append({toQString(item.text), toQString(item.face), toQColor(item.colour), toQPoint(item.position)});
+    }
     update();
-    if (table_.empty()) return;
-    if (hasFocus()) focusNextChild();  // the table goes: so does the focus it had
-    setFocusPolicy(Qt::NoFocus);
-    table_ = TableModel();
-    announceCells();
-}
-
-void TableCanvas::setTable(TableModel table) {
-    table_ = std::move(table);
     current_ = 0;
-    setFocusPolicy(table_.empty() ? Qt::NoFocus : Qt::TabFocus);
+    if (table_.empty()) {
+        if (hasFocus()) focusNextChild();  // the table goes: so does the focus it had
+        setFocusPolicy(Qt::NoFocus);
+    } else {
+        setFocusPolicy(Qt::TabFocus);
+    }
     announceCells();
 }
 
 QRect TableCanvas::cellArea(int index) const {
-    return viewport_.map(toQRect(table_.cells().at(index).box)).translated(-pos());
+    return toQRect(Layout(viewport_.viewport()).cellInTable(table_.cells().at(index).number));
 }
 
 QRect TableCanvas::screenRect(int index) const {
@@ -97,7 +80,7 @@ void TableCanvas::announceCells() {
 }
 
 void TableCanvas::keyPressEvent(QKeyEvent* event) {
-    const auto move = event->modifiers() & ~Qt::KeypadModifier ? std::nullopt : moveFor(event->key());
+    const auto move = event->modifiers() & ~Qt::KeypadModifier ? std::nullopt : tableMove(keyName(event->key()));
     if (table_.empty() || !move) {
         QWidget::keyPressEvent(event);
         return;
@@ -125,22 +108,8 @@ void TableCanvas::focusOutEvent(QFocusEvent* event) {
 }
 
 void TableCanvas::followViewport() {
-    setGeometry(viewport_.map(toQRect(design::tableArea)));
+    setGeometry(toQRect(Layout(viewport_.viewport()).box(Control::table)));
     update();
-}
-
-void TableCanvas::setFontName(const std::string& name) { faceName_ = QString::fromStdString(name); }
-
-void TableCanvas::setTextColour(Colour colour) { textColour_ = toQColor(colour); }
-
-void TableCanvas::moveTo(int x, int y) { position_ = QPoint(x, y); }
-
-void TableCanvas::printText(const std::string& text) {
-    Printed item{QString::fromStdString(text), faceName_, textColour_, position_};
-    const double height = faceFor(item, design::drawingPixels).height;
-    printed_.append(std::move(item));
-    position_ = QPoint(0, position_.y() + int(std::ceil(height)));
-    update();  // coalesced: a whole table is painted once
 }
 
 TableCanvas::Face TableCanvas::faceFor(const Printed& item, int pixelSize) const {
@@ -200,18 +169,16 @@ const TableCanvas::Sprite& TableCanvas::spriteFor(const Printed& item, int pixel
 void TableCanvas::paintEvent(QPaintEvent* /*event*/) {
     if (printed_.isEmpty()) return;
     QPainter painter(this);
-    const int pixelSize = viewport_.pixels(design::drawingPixels);
+    const Layout layout(viewport_.viewport());
+    const int pixelSize = layout.drawingPixels();
     const qreal ratio = devicePixelRatioF();
-    const QPoint origin = pos();
     for (const Printed& item : std::as_const(printed_)) {
         // The cell's corner on a whole pixel, so every cell of a symbol looks the same.
-        const QPoint corner = viewport_.map(item.position) - origin;
+        const QPoint corner = toQPoint(layout.drawnInTable(fromQPoint(item.position)));
         const Sprite& sprite = spriteFor(item, pixelSize, ratio);
         painter.drawImage(corner + sprite.offset, sprite.image);
     }
-    if (hasFocus() && !table_.empty()) {
-        drawFocusFrame(painter, cellArea(current_), focusFrameWidth(viewport_.pixels(design::focusWidth)));
-    }
+    if (hasFocus() && !table_.empty()) drawFocusFrame(painter, cellArea(current_), layout.focusWidth());
 }
 
 }  // namespace zorbelio::desktop

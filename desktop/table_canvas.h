@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The retained drawing surface beneath the controls: keeps what the table renderer
-// printed, in design pixels, and paints it through the viewport at the window's scale. While
-// a table is shown it is also the keyboard's way through it: a current cell, moved by the
-// arrow keys, framed on screen and told to screen readers.
+// The drawing surface beneath the controls: paints the screen's display list (what the table
+// renderer printed, in design pixels) at the layout's places and the window's scale. While a
+// table is shown it is also the keyboard's way through it: a current cell, moved by the arrow
+// keys, framed on screen and told to screen readers.
 #pragma once
 
 #include <QColor>
@@ -13,29 +13,26 @@
 #include <QPoint>
 #include <QString>
 #include <QWidget>
-#include <string>
 
-#include "drawing_surface.h"
+#include "display_list.h"
 #include "table_model.h"
 
 namespace zorbelio::desktop {
 
 class WindowViewport;
 
-class TableCanvas : public QWidget, public DrawingSurface {
+class TableCanvas : public QWidget {
     Q_OBJECT
 
 public:
-    // The viewport must outlive the canvas; frmMain owns both. The canvas follows its
-    // changes by itself.
-    TableCanvas(const WindowViewport& viewport, QWidget* parent);
+    // The viewport, the display list and the table (the screen's) must outlive the canvas;
+    // frmMain owns them all. The canvas follows the viewport's changes by itself.
+    TableCanvas(const WindowViewport& viewport, const DisplayList& drawing, const TableModel& table, QWidget* parent);
 
-    // Erases everything printed since the last clear; the table's cells go, and the table
-    // leaves the Tab order.
-    void clear();
-    // The table whose printing has just ended: its cells become readable, and the canvas
-    // joins the Tab order after the buttons, with the first cell current.
-    void setTable(TableModel table);
+    // The display list and the table have changed together: a table was drawn (its cells
+    // become readable, and the canvas joins the Tab order after the buttons, with the first
+    // cell current) or erased (the cells go, and the table leaves the Tab order).
+    void tableChanged();
     bool isEmpty() const { return printed_.isEmpty(); }
 
     // The table shown, empty before a deal and after a clear.
@@ -46,12 +43,6 @@ public:
     QRect screenRect(int index) const;
     // Goes up by one whenever the cells change: what was read of them before is stale.
     quint64 generation() const { return generation_; }
-
-    // DrawingSurface
-    void setFontName(const std::string& name) override;
-    void setTextColour(Colour colour) override;
-    void moveTo(int x, int y) override;
-    void printText(const std::string& text) override;
 
 signals:
     // Screen readers have been told of a new table, or of none.
@@ -66,9 +57,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // One printText() call, as the renderer asked for it: kept so it can be painted at any scale.
+    // One printed text of the display list, in Qt's types, made once for each table.
     struct Printed {
-        QString text;  // the number text, or the symbol character before its pictograph
+        QString text;  // the number text, or the symbol character (FontBook draws its pictograph)
         QString face;  // the designed face; the symbol face for symbols
         QColor colour;
         QPoint position;  // top-left of the first character cell, design pixels
@@ -92,22 +83,20 @@ private:
     // Takes the mapped area and repaints everything at the new size from what was printed.
     void followViewport();
     Face faceFor(const Printed& item, int pixelSize) const;
-    QRect cellArea(int index) const;  // window pixels, relative to the canvas
+    QRect cellArea(int index) const;  // window pixels, relative to the canvas (the table's box)
     void setCurrent(int index);
     void announceCurrent();
     void announceCells();
     const Sprite& spriteFor(const Printed& item, int pixelSize, qreal ratio);
 
     const WindowViewport& viewport_;
+    const DisplayList& drawing_;
+    const TableModel& table_;
     QList<Printed> printed_;
     mutable QHash<QString, QHash<int, Face>> faces_;  // the text faces, by name and pixel size
     QHash<QString, Sprite> sprites_;                  // by face, colour and text, at one size and ratio
     int spritePixels_ = 0;
     qreal spriteRatio_ = 0;
-    QString faceName_;
-    QColor textColour_ = Qt::white;
-    QPoint position_;
-    TableModel table_;
     int current_ = 0;
     quint64 generation_ = 0;
 };

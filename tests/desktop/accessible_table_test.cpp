@@ -5,9 +5,8 @@
 #include <QtTest>
 
 #include "accessibility.h"
+#include "desktop_test_support.h"
 #include "table_canvas.h"
-#include "table_model.h"
-#include "table_renderer.h"
 #include "window_viewport.h"
 
 using namespace zorbelio;
@@ -29,15 +28,12 @@ private slots:
 
 private:
     void drawTable() {
-        SymbolTable dealt;
-        dealt.secretSymbol = "n";
-        for (int n = 0; n < tableSize; ++n) dealt.entries[n] = n % 9 == 0 ? "n" : "f";
-        const TableModel table(dealt);
-        TableRenderer().render(table, *canvas);
-        canvas->setTable(table);
+        shown.draw();
+        canvas->tableChanged();
     }
     QAccessibleInterface* table() const { return QAccessible::queryAccessibleInterface(canvas); }
 
+    testing::DrawnTable shown;
     std::unique_ptr<QWidget> window;
     WindowViewport* viewport = nullptr;
     TableCanvas* canvas = nullptr;
@@ -48,7 +44,7 @@ void AccessibleTableTest::init() {
     window->resize(1024, 576);  // fitted at 0.96, centred: cells on fractional design pixels
     viewport = new WindowViewport(Viewport::Start::design, window.get());
     viewport->setWindowSize(window->size());
-    canvas = new TableCanvas(*viewport, window.get());
+    canvas = new TableCanvas(*viewport, shown.drawing, shown.table, window.get());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
@@ -123,7 +119,8 @@ void AccessibleTableTest::cellsOfAClearedTableAreStale() {
     drawTable();
     QAccessibleInterface* cell = table()->child(54);
     QVERIFY(cell->isValid());
-    canvas->clear();
+    shown.clear();
+    canvas->tableChanged();
     QCOMPARE(table()->childCount(), 0);
     QVERIFY(!table()->child(54));
     drawTable();  // a new deal: new cells, of the new table

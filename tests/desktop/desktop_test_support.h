@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the desktop tests share: a grab in logical pixels, a colour's pixels in it, a frame round it.
+// What the desktop tests share: a grab in logical pixels, a colour's pixels in it, a frame round
+// it; a drawn table for a canvas on its own.
 #pragma once
 
 #include <QColor>
 #include <QImage>
 #include <QRect>
 #include <QWidget>
+
+#include "display_list.h"
+#include "table_model.h"
+#include "table_renderer.h"
 
 namespace zorbelio::desktop::testing {
 
@@ -36,5 +41,25 @@ inline bool framed(const QImage& image, const QColor& colour, int width) {
     }
     return true;
 }
+
+// What a canvas shows, as a window's screen keeps it: a table, drawn and erased by hand. The
+// secret "n" at every multiple of 9, "f" elsewhere.
+struct DrawnTable {
+    DisplayList drawing;
+    TableModel table;
+
+    void draw() {
+        SymbolTable dealt;
+        dealt.secretSymbol = "n";
+        for (int n = 0; n < tableSize; ++n) dealt.entries[n] = n % 9 == 0 ? "n" : "f";
+        drawing.clear();
+        table = TableModel(dealt);
+        TableRenderer().render(table, drawing);
+    }
+    void clear() {
+        drawing.clear();
+        table = TableModel();
+    }
+};
 
 }  // namespace zorbelio::desktop::testing

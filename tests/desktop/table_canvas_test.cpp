@@ -9,25 +9,11 @@
 #include "desktop_test_support.h"
 #include "qt_types.h"
 #include "table_canvas.h"
-#include "table_model.h"
-#include "table_renderer.h"
 #include "window_viewport.h"
 
 using namespace zorbelio;
 using namespace zorbelio::desktop;
 using zorbelio::desktop::testing::count;
-
-namespace {
-
-// The secret "n" at every multiple of 9, "f" elsewhere.
-TableModel dealt() {
-    SymbolTable table;
-    table.secretSymbol = "n";
-    for (int n = 0; n < tableSize; ++n) table.entries[n] = n % 9 == 0 ? "n" : "f";
-    return TableModel(table);
-}
-
-}  // namespace
 
 class TableCanvasTest : public QObject {
     Q_OBJECT
@@ -43,9 +29,8 @@ private slots:
 
 private:
     void drawTable() {
-        const TableModel table = dealt();
-        TableRenderer().render(table, *canvas);
-        canvas->setTable(table);
+        shown.draw();
+        canvas->tableChanged();
     }
     void focusCanvas() {
         window->activateWindow();
@@ -54,6 +39,7 @@ private:
         QCOMPARE(QApplication::focusWidget(), canvas);
     }
 
+    testing::DrawnTable shown;
     std::unique_ptr<QWidget> window;
     WindowViewport* viewport = nullptr;
     TableCanvas* canvas = nullptr;
@@ -65,7 +51,7 @@ void TableCanvasTest::init() {
     window->resize(800, 600);
     viewport = new WindowViewport(Viewport::Start::design, window.get());
     viewport->setWindowSize(window->size());
-    canvas = new TableCanvas(*viewport, window.get());
+    canvas = new TableCanvas(*viewport, shown.drawing, shown.table, window.get());
     button = new QPushButton(QStringLiteral("x"), window.get());
     button->move(700, 550);
     window->show();
@@ -134,7 +120,8 @@ void TableCanvasTest::clearingTakesTheCellsAndTheFocus() {
     QTest::keyClick(canvas, Qt::Key_Down);
     const quint64 drawn = canvas->generation();
     QSignalSpy changed(canvas, &TableCanvas::cellsChanged);
-    canvas->clear();
+    shown.clear();
+    canvas->tableChanged();
     QCOMPARE(changed.size(), 1);
     QVERIFY(canvas->generation() > drawn);
     QVERIFY(canvas->isEmpty());
@@ -143,8 +130,6 @@ void TableCanvasTest::clearingTakesTheCellsAndTheFocus() {
     QVERIFY(canvas->screenRect(0).isNull());
     QCOMPARE(canvas->focusPolicy(), Qt::NoFocus);
     QVERIFY(!canvas->hasFocus());  // it went on to the next control
-    canvas->clear();               // nothing more to clear: nothing told
-    QCOMPARE(changed.size(), 1);
     // A new table starts at its first cell again.
     drawTable();
     QCOMPARE(canvas->currentCell(), 0);

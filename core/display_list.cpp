@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The printed texts, with each symbol's pictograph found once, as it is printed.
+#include "display_list.h"
+
+#include "design.h"
+#include "pictographs.h"
+
+namespace zorbelio {
+
+void DisplayList::setFontName(const std::string& name) { face_ = name; }
+
+void DisplayList::printText(const std::string& text) {
+    const bool symbol = face_ == design::wingdings;
+    items_.push_back({.text = text,
+                      .shown = symbol ? pictographText(text) : text,
+                      .face = face_,
+                      .symbol = symbol,
+                      .colour = colour_,
+                      .position = position_});
+    position_ = {.x = 0, .y = position_.y + design::drawingLineHeight};
+}
+
+}  // namespace zorbelio

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Which font stands for each designed face: on the desktop, the installed Debian family; in
+// the page, its own subset of that family.
+#pragma once
+
+#include <string_view>
+
+namespace zorbelio {
+
+struct FaceFonts {
+    const char* designed;    // "Arial", "Verdana", the symbol face "Wingdings"
+    const char* standIn;     // the Debian family drawn where the designed face is not installed
+    const char* pageFamily;  // the page's own font, cut from the stand-in
+};
+
+inline constexpr FaceFonts faceFonts[] = {
+    {"Arial", "Liberation Sans", "Zorbelio Arial"},  // metric-compatible
+    {"Verdana", "DejaVu Sans", "Zorbelio Verdana"},
+    {"Wingdings", "Symbola", "Zorbelio Symbols"},  // the 32 pictographs, all but om
+};
+
+// The one pictograph Symbola lacks, and the family that draws it.
+inline constexpr char32_t om = U'\u0950';
+inline constexpr const char* omFamily = "Lohit Devanagari";
+
+// The fonts of a designed face; any face but Arial and Verdana is the symbol face.
+constexpr const FaceFonts& fontsFor(std::string_view designed) {
+    for (const FaceFonts& fonts : faceFonts) {
+        if (designed == fonts.designed) return fonts;
+    }
+    return faceFonts[2];
+}
+
+}  // namespace zorbelio

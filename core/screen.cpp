@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The screen's state, changed by the display operations.
+#include "screen.h"
+
+#include "pictographs.h"
+#include "spoken.h"
+
+namespace zorbelio {
+
+std::string shownMessage(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "\r\n") == 0) {
+            shown += '\n';
+            ++i;
+        } else {
+            shown += text[i];
+        }
+    }
+    return shown;
+}
+
+void Screen::setBackground(Colour colour) {
+    if (colour == state_.background) return;  // every turn sets the same blue again
+    state_.background = colour;
+    showChange(Part::background);
+}
+
+void Screen::clearSurface() {
+    if (state_.drawing.empty() && state_.table.empty()) return;
+    state_.drawing.clear();
+    state_.table = TableModel();
+    showChange(Part::table);
+}
+
+void Screen::setResultVisible(bool visible) {
+    if (visible == state_.result.visible) return;
+    state_.result.visible = visible;
+    showChange(Part::result);
+}
+
+void Screen::setResultColour(Colour colour) {
+    if (colour == state_.result.colour) return;
+    state_.result.colour = colour;
+    showChange(Part::result);
+}
+
+void Screen::setResultText(const std::string& text) {
+    ResultView& result = state_.result;
+    result.symbol = text;
+    result.pictograph = pictographText(text);
+    result.spoken = spokenResult(text);
+    result.sizedToText = true;
+    showChange(Part::result);
+}
+
+void Screen::drawTable(const SymbolTable& table) {
+    state_.table = TableModel(table);
+    renderer_.render(state_.table, state_.drawing);
+    showChange(Part::table);
+}
+
+void Screen::setMessage(const std::string& text) {
+    state_.message = shownMessage(text);
+    // A symbol is shown only from the reveal on, and its message names it (the first message
+    // of a turn comes after the symbol is emptied).
+    const Symbol& symbol = state_.result.symbol;
+    state_.spokenMessage = symbol.empty() ? spoken(text) : spokenReveal(text, symbolName(symbol));
+    showChange(Part::message);
+}
+
+void Screen::setStepCaption(const std::string& text) {
+    if (text == state_.stepCaption) return;
+    state_.stepCaption = text;
+    showChange(Part::stepCaption);
+}
+
+}  // namespace zorbelio

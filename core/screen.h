@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the window shows, decided once for every face: the sequencer's display operations,
+// received in order, kept as one value, and each change told to the face that shows it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "design.h"
+#include "display_list.h"
+#include "display_port.h"
+#include "spoken.h"
+#include "table_model.h"
+#include "table_renderer.h"
+
+namespace zorbelio {
+
+// The result label.
+struct ResultView {
+    Symbol symbol;           // as the sequencer set it; empty for none
+    std::string pictograph;  // what the symbol face draws for it, UTF-8; empty for none
+    std::string spoken;      // what a reader says of it: "simbolo rivelato: scorpione"; empty for none
+    Colour colour = design::resultColour;
+    bool visible = true;
+    bool sizedToText = false;  // a text has been set: the label is sized to it, not to its designed box
+};
+
+struct ScreenState {
+    Colour background = design::formBackground;
+    std::string message = design::formMessage;        // as shown: line breaks as "\n"
+    std::string spokenMessage = spoken(design::formMessage);  // as read out: pauses for the breaks, the symbol named
+    std::string stepCaption = design::stepCaption;
+    ResultView result;
+    TableModel table;     // the table drawn; empty while none is
+    DisplayList drawing;  // the texts the table renderer printed
+};
+
+// A DisplayPort that keeps the screen's state; a face derives from it, passes itself to the
+// StepSequencer as its display, and shows each change in showChange(), which is called once
+// for every operation that changed something, at once, before the operation returns.
+class Screen : public DisplayPort {
+public:
+    enum class Part : std::uint8_t { background, message, stepCaption, result, table };
+
+    const ScreenState& state() const { return state_; }
+
+    void setBackground(Colour colour) final;
+    void clearSurface() final;
+    void setResultVisible(bool visible) final;
+    void setResultColour(Colour colour) final;
+    void setResultText(const std::string& text) final;
+    void drawTable(const SymbolTable& table) final;
+    void setMessage(const std::string& text) final;
+    void setStepCaption(const std::string& text) final;
+
+protected:
+    // The face's part: apply the state's `part` to its controls.
+    virtual void showChange(Part part) = 0;
+
+private:
+    ScreenState state_;
+    TableRenderer renderer_;
+};
+
+// A message as a face shows it: its "\r\n" line breaks as "\n".
+std::string shownMessage(std::string_view text);
+
+}  // namespace zorbelio

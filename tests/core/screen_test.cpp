@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The screen a whole turn makes, as every face shows it: the message as shown and as spoken,
+// the result, the table and its display list; and which changes a face is told of.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "recording_screen.h"
+#include "scripted_random.h"
+#include "step_sequencer.h"
+
+using namespace zorbelio;
+using zorbelio::fakes::RecordingScreen;
+using zorbelio::fakes::ScriptedRandom;
+using Part = Screen::Part;
+
+namespace {
+
+// Every value 0.3: every symbol "n" (the black square), and the coin toss skips step 5.
+std::unique_ptr<ScriptedRandom> allSquares() {
+    return std::make_unique<ScriptedRandom>(std::vector<float>{}, [](std::size_t) { return 0.3f; });
+}
+
+}  // namespace
+
+TEST(Screen, StartsWithTheGreetingAndNoTable) {
+    RecordingScreen screen;
+    StepSequencer sequencer(screen, allSquares());
+    sequencer.start();
+    const ScreenState& state = screen.state();
+    EXPECT_EQ(state.background, colours::backgroundBlue);
+    EXPECT_EQ(state.message, texts::greeting);
+    EXPECT_EQ(state.spokenMessage, texts::greeting);
+    EXPECT_EQ(state.stepCaption, "PROVACI");
+    EXPECT_TRUE(state.result.visible);
+    EXPECT_FALSE(state.result.sizedToText);
+    EXPECT_EQ(state.result.colour, colours::backgroundBlue);
+    EXPECT_TRUE(state.table.empty());
+    EXPECT_TRUE(state.drawing.empty());
+    EXPECT_EQ(screen.changes, (std::vector<Part>{Part::background, Part::result, Part::message}));
+}
+
+TEST(Screen, AWholeTurnShowsTheTableThenNamesTheRevealedSymbol) {
+    RecordingScreen screen;
+    StepSequencer sequencer(screen, allSquares());
+    sequencer.start();
+    const ScreenState& state = screen.state();
+
+    sequencer.advance();  // step 1: a table
+    EXPECT_EQ(state.message, "Pensa un numero di 2 cifre,\nda 10 a 99");
+    EXPECT_EQ(state.spokenMessage, "Pensa un numero di 2 cifre, da 10 a 99");
+    EXPECT_EQ(state.stepCaption, "FATTO");
+    EXPECT_FALSE(state.result.visible);
+    EXPECT_TRUE(state.result.spoken.empty());
+    ASSERT_EQ(state.table.cells().size(), 100u);
+    EXPECT_EQ(state.table.cells()[54].name, "54 quadrato nero");
+    // Each cell's number, then its symbol, with the pictograph found as it was printed.
+    ASSERT_EQ(state.drawing.items().size(), 200u);
+    const DrawnText& number = state.drawing.items()[2 * 54];
+    const DrawnText& symbol = state.drawing.items()[2 * 54 + 1];
+    EXPECT_EQ(number.shown, " 54 ");
+    EXPECT_FALSE(number.symbol);
+    EXPECT_EQ(number.colour, colours::white);
+    EXPECT_EQ(number.position, (Point{.x = 0, .y = 270}));
+    EXPECT_EQ(symbol.text, "n");
+    EXPECT_EQ(symbol.shown, "\u25A0");
+    EXPECT_TRUE(symbol.symbol);
+    EXPECT_EQ(symbol.colour, colours::yellow);
+    EXPECT_EQ(symbol.position, (Point{.x = 50, .y = 270}));
+
+    for (int click = 2; click <= 4; ++click) sequencer.advance();
+    EXPECT_EQ(state.spokenMessage,
+              "Cerca nella tabella il numero che risulta e concentrati sul SIMBOLO che vedi di fianco");
+    EXPECT_FALSE(state.table.empty());
+
+    screen.changes.clear();
+    sequencer.advance();  // the coin toss skipped step 5: the reveal
+    EXPECT_TRUE(state.table.empty());
+    EXPECT_TRUE(state.drawing.empty());
+    EXPECT_TRUE(state.result.visible);
+    EXPECT_EQ(state.result.symbol, "n");
+    EXPECT_EQ(state.result.pictograph, "\u25A0");
+    EXPECT_EQ(state.result.spoken, "simbolo rivelato: quadrato nero");
+    EXPECT_EQ(state.result.colour, colours::cyan);
+    EXPECT_EQ(state.message, "Il simbolo che hai pensato \u00e8 questo.\nIncredibile, vero? Riprova");
+    EXPECT_EQ(state.spokenMessage, "Il simbolo che hai pensato \u00e8 questo: quadrato nero. Incredibile, vero? Riprova");
+    EXPECT_EQ(state.stepCaption, "RIPROVA");
+    // The colour is cyan already: set again, it is no change.
+    EXPECT_EQ(screen.changes,
+              (std::vector<Part>{Part::result, Part::table, Part::message, Part::result, Part::stepCaption}));
+
+    // The next turn: the symbol goes before the first message, which is spoken as it stands.
+    screen.changes.clear();
+    sequencer.advance();
+    EXPECT_TRUE(state.result.symbol.empty());
+    EXPECT_TRUE(state.result.spoken.empty());
+    EXPECT_EQ(state.spokenMessage, "Pensa un numero di 2 cifre, da 10 a 99");
+    // The same blue again and an empty surface cleared: nothing to tell.
+    EXPECT_EQ(screen.changes, (std::vector<Part>{Part::result, Part::result, Part::table, Part::message,
+                                                 Part::stepCaption}));
+}
+
+TEST(Screen, ShownMessagesKeepOneLineBreakForEachPair) {
+    EXPECT_EQ(shownMessage("a\r\nb\r\n\r\nc"), "a\nb\n\nc");
+    EXPECT_EQ(shownMessage("no breaks"), "no breaks");
+    EXPECT_EQ(shownMessage("a lone \r and \n stay"), "a lone \r and \n stay");
+}
+
+TEST(DisplayList, PrintingMovesToTheStartOfTheNextLine) {
+    DisplayList list;
+    list.moveTo(250, 60);
+    list.printText(" 7 ");
+    EXPECT_EQ(list.position(), (Point{.x = 0, .y = 60 + design::drawingLineHeight}));
+    list.printText(" 8 ");  // the next text, a line lower at the left edge, in the surface's first font
+    ASSERT_EQ(list.items().size(), 2u);
+    EXPECT_EQ(list.items()[1].position, (Point{.x = 0, .y = 60 + design::drawingLineHeight}));
+    EXPECT_EQ(list.items()[1].face, design::arial);
+    EXPECT_EQ(list.items()[1].colour, colours::white);
+    list.setFontName(design::wingdings);
+    list.printText("?");  // no symbol character: nothing to draw for it
+    EXPECT_TRUE(list.items()[2].symbol);
+    EXPECT_EQ(list.items()[2].shown, "");
+    list.clear();
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(list.position(), (Point{.x = 0, .y = 60 + 3 * design::drawingLineHeight}));
+}
