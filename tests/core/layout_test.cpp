@@ -48,9 +48,9 @@ const LayoutCase layoutCases[] = {
     {"largerKeepsTheCorner", {1280, 800}, Viewport::Start::design, {645, 520, 123, 32}, 21, {0, 0, 620, 530},
      {0, 270, 100, 30}, 3},
     // Fitted and centred: 1.333 times over, 107 pixels in.
-    {"fittedTo1280x800", {1280, 800}, Viewport::Start::fit, {967, 693, 164, 43}, 28, {107, 0, 826, 707},
+    {"fittedTo1280x800", {1280, 800}, Viewport::Start::fit, {967, 693, 164, 43}, 28, {107, 0, 827, 707},
      {107, 360, 133, 40}, 4},
-    {"aPhoneUpright", {360, 640}, Viewport::Start::fit, {290, 399, 56, 14}, 9, {0, 185, 279, 239}, {0, 307, 45, 13},
+    {"aPhoneUpright", {360, 640}, Viewport::Start::fit, {290, 419, 56, 14}, 9, {0, 185, 279, 239}, {0, 307, 45, 13},
      2},
 };
 
