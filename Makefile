@@ -48,10 +48,12 @@ bench: check-checkout
 	@scripts/workflow web
 	@bench/run build/bench
 
-# The web face: a static site in build/web, served on the loopback address.
+# The web face: a static site in build/wasm/site (and build/web, a link to it), served on the
+# loopback address.
 web: check-checkout
 	@scripts/install-deps web
 	@scripts/workflow web
+	@[ -L build/web ] || rm -rf build/web; ln -sfn wasm/site build/web
 	@scripts/serve-web build/web
 
 clean: check-checkout

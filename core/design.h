@@ -46,6 +46,8 @@ inline constexpr const char* stepCaption = "PROVACI";
 inline constexpr const char* exitCaption = "ESCI";
 inline constexpr const char* formMessage = "Io sono un computer speciale, capace di leggere il tuo pensiero...";
 inline constexpr const char* addressText = "www.zorbelio.example";
+// What the program is, in a line: for the page's description and the installed app's.
+inline constexpr const char* description = "Un computer speciale che legge il tuo pensiero con un gioco di numeri.";
 // What a screen reader says of the result label, before the symbol's name.
 inline constexpr const char* resultSpoken = "simbolo rivelato";
 inline constexpr const char* tableName = "tabella dei numeri e dei simboli";
@@ -67,8 +69,13 @@ struct ControlDesign {
     bool sizedToText;
 };
 
-// The buttons' text, as the toolkit draws it by default.
+// The buttons' text, as the toolkit draws it by default; and where a face draws the buttons
+// itself (the page), the classic light face, its border, and both while pressed.
 inline constexpr Colour buttonTextColour{.red = 0, .green = 0, .blue = 0};
+inline constexpr Colour buttonFace{.red = 225, .green = 225, .blue = 225};
+inline constexpr Colour buttonBorder{.red = 173, .green = 173, .blue = 173};
+inline constexpr Colour buttonPressedFace{.red = 204, .green = 228, .blue = 247};
+inline constexpr Colour buttonPressedBorder{.red = 0, .green = 84, .blue = 153};
 
 // The table: 6 columns of 100 pixels, rows of 30; each number's symbol 50 pixels to its right.
 inline constexpr int columns = 6;
@@ -108,3 +115,7 @@ inline constexpr int focusMinimumWidth = 2;  // never thinner on screen
 constexpr int focusFrameWidth(int scaledPixels) { return scaledPixels < focusMinimumWidth ? focusMinimumWidth : scaledPixels; }
 
 }  // namespace zorbelio::design
+
+namespace zorbelio {
+using design::Control;  // every face names its controls so
+}  // namespace zorbelio

@@ -10,8 +10,6 @@
 
 namespace zorbelio {
 
-using design::Control;
-
 class Layout {
 public:
     // The layout of the viewport as it stands; made anew (it is cheap) whenever the

@@ -24,6 +24,9 @@ struct ResultView {
     Colour colour = design::resultColour;
     bool visible = true;
     bool sizedToText = false;  // a text has been set: the label is sized to it, not to its designed box
+
+    // Whether it shows anything at all: visible, with a symbol.
+    bool showing() const { return visible && !pictograph.empty(); }
 };
 
 struct ScreenState {

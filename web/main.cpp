@@ -3,15 +3,17 @@
 #include <emscripten/html5.h>
 #include <emscripten/val.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 
+#include "design.h"
+#include "input.h"
 #include "web_face.h"
 
 namespace {
 
 zorbelio::web::WebFace* face = nullptr;
+zorbelio::HeldKey held;  // the pressing key held on a button
 
 EM_BOOL onStep(int /*type*/, const EmscriptenMouseEvent* /*event*/, void* /*data*/) {
     face->step();
@@ -24,15 +26,25 @@ EM_BOOL onExit(int /*type*/, const EmscriptenMouseEvent* /*event*/, void* /*data
 }
 
 // A held key presses a button once: browsers click again at every repeat of Enter.
-EM_BOOL onButtonKey(int /*type*/, const EmscriptenKeyboardEvent* event, void* /*data*/) {
-    const bool pressing = std::strcmp(event->key, "Enter") == 0 || std::strcmp(event->key, " ") == 0;
-    return pressing && event->repeat ? EM_TRUE : EM_FALSE;  // true: the repeat does nothing
+EM_BOOL onButtonKey(int type, const EmscriptenKeyboardEvent* event, void* /*data*/) {
+    if (type == EMSCRIPTEN_EVENT_KEYUP) {
+        held.released(event->key, event->repeat);
+        return EM_FALSE;
+    }
+    return held.pressed(event->key, event->repeat) ? EM_FALSE : EM_TRUE;  // true: the repeat does nothing
+}
+
+EM_BOOL onButtonBlur(int /*type*/, const EmscriptenFocusEvent* /*event*/, void* /*data*/) {
+    held.reset();  // its key's release goes elsewhere
+    return EM_FALSE;
 }
 
 EM_BOOL onGridKey(int /*type*/, const EmscriptenKeyboardEvent* event, void* /*data*/) {
     const bool modified = event->ctrlKey || event->altKey || event->metaKey || event->shiftKey;
     return !modified && face->gridKey(event->key) ? EM_TRUE : EM_FALSE;
 }
+
+std::string selector(zorbelio::Control control) { return "#" + std::string(zorbelio::design::control(control).name); }
 
 EM_BOOL onResize(int /*type*/, const EmscriptenUiEvent* /*event*/, void* /*data*/) {
     face->layout();
@@ -44,10 +56,15 @@ EM_BOOL onResize(int /*type*/, const EmscriptenUiEvent* /*event*/, void* /*data*
 int main() {
     static zorbelio::web::WebFace theFace(std::make_unique<zorbelio::ClockRandomSource>());
     face = &theFace;
-    emscripten_set_click_callback("#Command2", nullptr, EM_FALSE, onStep);
-    emscripten_set_click_callback("#Command1", nullptr, EM_FALSE, onExit);
-    emscripten_set_keydown_callback("#Command2", nullptr, EM_FALSE, onButtonKey);
-    emscripten_set_keydown_callback("#Command1", nullptr, EM_FALSE, onButtonKey);
+    const std::string step = selector(zorbelio::Control::stepButton);
+    const std::string exit = selector(zorbelio::Control::exitButton);
+    emscripten_set_click_callback(step.c_str(), nullptr, EM_FALSE, onStep);
+    emscripten_set_click_callback(exit.c_str(), nullptr, EM_FALSE, onExit);
+    for (const std::string& button : {step, exit}) {
+        emscripten_set_keydown_callback(button.c_str(), nullptr, EM_FALSE, onButtonKey);
+        emscripten_set_keyup_callback(button.c_str(), nullptr, EM_FALSE, onButtonKey);
+        emscripten_set_blur_callback(button.c_str(), nullptr, EM_FALSE, onButtonBlur);
+    }
     emscripten_set_keydown_callback("#table", nullptr, EM_FALSE, onGridKey);
     // Rotation and the browser's zoom change the window's size in CSS pixels too.
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);

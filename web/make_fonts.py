@@ -2,27 +2,40 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The page's fonts: subsets of the Debian fonts the desktop draws with, as WOFF2.
 
-Each is cut to the characters the program shows in it: the digits for the table's numbers
-(Liberation Sans Bold, for Arial), the Italian texts (DejaVu Sans Bold and Oblique, for
-Verdana), and the 32 pictographs (Symbola, and Lohit Devanagari for om), read from the core's
-own table of them so that the two never part.
+The list says, a font a line, what each is cut from and to, as the core writes it at build
+time (write_page): the file's name, the Debian family and style it is cut from, the subset's
+own family name, and the code points it keeps, in hex. The source is found among the installed
+TrueType fonts by its family and style names.
 
-Usage: make_fonts.py PICTOGRAPHS_CPP OUTPUT_DIR
+Usage: make_fonts.py FONT_LIST OUTPUT_DIR
 """
 import logging
 import os
-import re
 import sys
 
-from fontTools import subset
+from fontTools import subset, ttLib
 
 logging.getLogger("fontTools").setLevel(logging.ERROR)  # its notes on tables it drops
 
-FONTS = "/usr/share/fonts/truetype"
-OM = 0x0950
+FONTS = "/usr/share/fonts"
 
-# Printable ASCII, and the Latin-1 letters the Italian texts use (è, é, ù, à, ì, ò and their capitals).
-TEXT = [*range(0x20, 0x7F), *range(0xC0, 0x100)]
+
+def installed():
+    """Every installed TrueType font by (family, style), as its name table gives them."""
+    found = {}
+    for folder, _, names in sorted(os.walk(FONTS)):
+        for name in sorted(names):
+            if not name.lower().endswith(".ttf"):
+                continue
+            path = os.path.join(folder, name)
+            try:
+                table = ttLib.TTFont(path, lazy=True)["name"]
+            except Exception:  # pylint: disable=broad-except  # a broken file is no candidate
+                continue
+            family = table.getDebugName(16) or table.getDebugName(1)
+            style = table.getDebugName(17) or table.getDebugName(2)
+            found.setdefault((family, style), path)
+    return found
 
 
 def cut(source, codepoints, target, family):
@@ -47,19 +60,18 @@ def cut(source, codepoints, target, family):
 
 
 def main():
-    pictographs_cpp, out = sys.argv[1], sys.argv[2]
-    with open(pictographs_cpp, encoding="utf-8") as f:
-        codes = [int(c, 16) for c in re.findall(r"U'\\[uU]([0-9A-Fa-f]{4,8})'", f.read())]
-    if len(codes) != 32:
-        sys.exit(f"make_fonts.py: {len(codes)} pictographs in {pictographs_cpp}, not 32")
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    font_list, out = sys.argv[1], sys.argv[2]
+    with open(font_list, encoding="utf-8") as f:
+        wanted = [line.rstrip("\n").split("\t") for line in f if line.strip()]
+    fonts = installed()
     os.makedirs(out, exist_ok=True)
-    cut(f"{FONTS}/liberation/LiberationSans-Bold.ttf", [0x20, *range(0x30, 0x3A)], f"{out}/zorbelio-arial-bold.woff2",
-        "Zorbelio Arial")
-    cut(f"{FONTS}/dejavu/DejaVuSans-Bold.ttf", TEXT, f"{out}/zorbelio-verdana-bold.woff2", "Zorbelio Verdana")
-    cut(f"{FONTS}/dejavu/DejaVuSans-Oblique.ttf", TEXT, f"{out}/zorbelio-verdana-oblique.woff2", "Zorbelio Verdana")
-    cut(f"{FONTS}/ancient-scripts/Symbola_hint.ttf", [c for c in codes if c != OM], f"{out}/zorbelio-symbols.woff2",
-        "Zorbelio Symbols")
-    cut(f"{FONTS}/lohit-devanagari/Lohit-Devanagari.ttf", [OM], f"{out}/zorbelio-om.woff2", "Zorbelio Om")
+    for file, family, style, name, codes in wanted:
+        source = fonts.get((family, style))
+        if source is None:
+            sys.exit(f"make_fonts.py: no installed font {family} {style} (for {file})")
+        cut(source, [int(code, 16) for code in codes.split(",")], f"{out}/{file}.woff2", name)
 
 
 if __name__ == "__main__":

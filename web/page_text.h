@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The core's texts and colours as the page writes them: shared by the web face and by the
-// program that writes the page's first frame at build time.
+// The core's colours, fonts and lengths as the page writes them, and the page's own texts:
+// shared by the web face and by the program that writes the page at build time.
 #pragma once
 
 #include <string>
-#include <string_view>
 
-#include "display_port.h"
+#include "design.h"
+#include "fonts.h"
 
 namespace zorbelio::web {
 
@@ -15,18 +15,39 @@ inline std::string cssColour(Colour c) {
     return "rgb(" + std::to_string(c.red) + ", " + std::to_string(c.green) + ", " + std::to_string(c.blue) + ")";
 }
 
-// A message as the page shows it: its "\r\n" line breaks as "\n" (white-space: pre-line).
-inline std::string shownText(std::string_view text) {
-    std::string shown;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "\r\n") == 0) {
-            shown += '\n';
-            ++i;
-        } else {
-            shown += text[i];
-        }
+// "#00007d", for the manifest and the icons.
+inline std::string hexColour(Colour c) {
+    static constexpr const char* digits = "0123456789abcdef";
+    std::string hex = "#";
+    for (const int component : {c.red, c.green, c.blue}) {
+        hex += digits[component >> 4];
+        hex += digits[component & 0xF];
     }
-    return shown;
+    return hex;
 }
+
+inline std::string px(int pixels) { return std::to_string(pixels) + "px"; }
+
+// The page's own font for a designed face, as CSS names it; the text faces fall back to the
+// browser's sans-serif while theirs loads, the symbol face to nothing.
+inline std::string cssFamily(const char* face, bool fallback) {
+    const FaceFonts& fonts = fontsFor(face);
+    const bool symbols = &fonts == &fontsFor(design::wingdings);
+    return "\"" + std::string(fonts.pageFamily) + "\"" + (fallback && !symbols ? ", sans-serif" : "");
+}
+
+// A CSS font shorthand for a designed face at a size (a length): "italic bold 13px ...".
+inline std::string cssFont(const char* face, const std::string& size, bool bold, bool italic, bool fallback) {
+    return std::string(italic ? "italic " : "") + (bold ? "bold " : "") + size + " " + cssFamily(face, fallback);
+}
+inline std::string cssFont(const char* face, int pixels, bool bold, bool italic) {
+    return cssFont(face, px(pixels), bold, italic, false);
+}
+
+// Two symbols drawn in two fonts (Symbola's and om's): loaded when both are.
+inline std::string symbolSample() { return "\u264F\u0950"; }
+
+// ESCI's last words.
+inline constexpr const char* endedText = "ZORBELIO ha finito. Ricarica la pagina per giocare ancora.";
 
 }  // namespace zorbelio::web

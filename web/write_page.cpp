@@ -1,46 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes the page's first frame at build time: the greeting that the step sequencer starts
-// with, in index.html, and the design fitted to the window in CSS alone, in zorbelio.css, so
-// that the browser shows the greeting before the module has loaded; the module then places
-// everything itself, at the same pixels.
-// Usage (under Node.js): write_page index.html.in index.html zorbelio.css.in zorbelio.css
+// Writes the page at build time, from the core: the greeting that the step sequencer starts
+// with, in index.html; the design fitted to the window in CSS alone, with every control's
+// font and colour, in zorbelio.css, so that the browser shows the greeting before the module
+// has loaded (the module then places everything itself, at the same pixels); the boot script's
+// pressing keys; the manifest's colours; and what each of the page's fonts is cut from and to.
+// Usage (under Node.js): write_page SITE_SOURCES OUTPUT
+//   SITE_SOURCES holds index.html.in, zorbelio.css.in, boot.js.in and manifest.webmanifest.in;
+//   OUTPUT gets index.html, zorbelio.css, boot.js, manifest.webmanifest, fonts.txt (one font to
+//   cut a line: file, source family, source style, name, code points in hex) and
+//   icon-background.txt (the colour home-screen icons are filled with).
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 
 #include "design.h"
+#include "input.h"
+#include "page_fonts.h"
 #include "page_text.h"
-#include "spoken.h"
+#include "pictographs.h"
+#include "screen.h"
 #include "step_sequencer.h"
+#include "table_renderer.h"
 
 namespace {
 
 using namespace zorbelio;
+using web::cssColour;
 
 // What the sequencer's start shows: the first frame is its own, recorded.
-class StartRecorder final : public DisplayPort {
-public:
-    void setBackground(Colour colour) override { background = colour; }
-    void clearSurface() override {}
-    void setResultVisible(bool /*visible*/) override {}
-    void setResultColour(Colour /*colour*/) override {}
-    void setResultText(const std::string& /*text*/) override {}
-    void drawTable(const SymbolTable& /*table*/) override {}
-    void setMessage(const std::string& text) override { message = text; }
-    void setStepCaption(const std::string& text) override { caption = text; }
-
-    Colour background = design::formBackground;
-    std::string message;
-    std::string caption = design::stepCaption;
+class StartScreen final : public Screen {
+protected:
+    void showChange(Part /*part*/) override {}
 };
 
 // A text as the page shows it, escaped for HTML.
 std::string html(std::string_view text) {
     std::string escaped;
-    for (const char c : web::shownText(text)) {
+    for (const char c : shownMessage(text)) {
         if (c == '&') {
             escaped += "&amp;";
         } else if (c == '<') {
@@ -81,31 +81,28 @@ private:
     bool whole_;
 };
 
+// Each control's box, and its font and colour, as the core's Layout gives them for any window.
 std::string layoutRules(const CssViewport& v, const std::string& indent) {
     std::ostringstream out;
     out << indent << ":root {\n"
         << indent << "  --x0: " << v.offset("100vw", design::size.width) << ";\n"
         << indent << "  --y0: " << v.offset("100vh", design::size.height) << ";\n"
-        << indent << "  --button-font: " << v.font(design::buttonPixels) << ";\n"
-        << indent << "  --message-font: " << v.font(design::messagePixels) << ";\n"
-        << indent << "  --address-font: " << v.font(design::addressPixels) << ";\n"
-        << indent << "  --result-font: " << v.font(design::resultPixels) << ";\n"
         << indent << "  --focus-width: max(" << design::focusMinimumWidth << "px, " << v.scaled(design::focusWidth)
         << ");\n"
         << indent << "}\n";
-    const auto box = [&](const char* id, const Rect& r) {
-        out << indent << "#" << id << " { left: " << v.x(r.x) << "; top: " << v.y(r.y)
-            << "; width: " << v.extent(r.x, r.width) << "; height: " << v.extent(r.y, r.height) << "; }\n";
-    };
-    const auto corner = [&](const char* id, Point p) {
-        out << indent << "#" << id << " { left: " << v.x(p.x) << "; top: " << v.y(p.y) << "; }\n";
-    };
-    box("Command2", design::stepButton);
-    box("Command1", design::exitButton);
-    box("Label1", design::message);
-    corner("Label2", design::address);
-    corner("lblResult", design::result.topLeft());
-    box("tableCanvas", design::tableArea);
+    for (const design::ControlDesign& control : design::controls) {
+        const Rect& r = control.box;
+        const bool table = control.control == Control::table;
+        // The grid of cells lies on the table's canvas.
+        out << indent << "#" << control.name << (table ? ", #table" : "") << " { left: " << v.x(r.x)
+            << "; top: " << v.y(r.y);
+        if (!control.sizedToText) out << "; width: " << v.extent(r.x, r.width) << "; height: " << v.extent(r.y, r.height);
+        if (!table) {
+            out << "; font: " << web::cssFont(control.face, v.font(control.pixels), control.bold, control.italic, true)
+                << "; color: " << cssColour(control.colour);
+        }
+        out << "; }\n";
+    }
     return out.str();
 }
 
@@ -114,8 +111,81 @@ std::string stylesheetLayout(Colour background) {
            std::to_string(design::size.height) +
            "); }\n"
            "body { background: " +
-           web::cssColour(background) + "; }\n" + layoutRules(CssViewport(false), "") +
+           cssColour(background) + "; }\n" + layoutRules(CssViewport(false), "") +
            "@supports (width: round(1.5px, 1px)) {\n" + layoutRules(CssViewport(true), "  ") + "}\n";
+}
+
+// The colours the page's styles use that are no control's text colour.
+std::string stylesheetColours() {
+    const design::ControlDesign& message = design::control(Control::message);
+    return ":root {\n  --focus-colour: " + cssColour(design::focusColour) +
+           ";\n  --button-face: " + cssColour(design::buttonFace) +
+           ";\n  --button-border: " + cssColour(design::buttonBorder) +
+           ";\n  --button-pressed-face: " + cssColour(design::buttonPressedFace) +
+           ";\n  --button-pressed-border: " + cssColour(design::buttonPressedBorder) +
+           ";\n}\n"
+           "#ended { font: " +
+           web::cssFont(message.face, web::px(message.pixels), message.bold, message.italic, true) +
+           "; color: " + cssColour(message.colour) + "; }\n";
+}
+
+// The code points each cut holds.
+std::set<char32_t> codePoints(web::Cut cut) {
+    std::set<char32_t> codes;
+    switch (cut) {
+    case web::Cut::numbers:
+        for (int n = 0; n < tableSize; ++n) {
+            for (const char c : TableRenderer::numberText(n)) codes.insert(static_cast<unsigned char>(c));
+        }
+        break;
+    case web::Cut::texts:
+        for (char32_t c = 0x20; c < 0x7F; ++c) codes.insert(c);
+        for (char32_t c = 0xC0; c < 0x100; ++c) codes.insert(c);  // è, é, ù, à, ì, ò and their capitals
+        break;
+    case web::Cut::pictographs:
+    case web::Cut::om:
+        for (const auto& [first, last] : {std::pair{'[', '`'}, std::pair{'a', 'z'}}) {
+            for (char c = first; c <= last; ++c) {
+                const char32_t code = pictograph(c);
+                if ((code == om) == (cut == web::Cut::om)) codes.insert(code);
+            }
+        }
+        break;
+    }
+    return codes;
+}
+
+std::string hex(char32_t code, int digits) {
+    std::string text(32, '\0');
+    text.resize(std::snprintf(text.data(), text.size(), "%0*X", digits, static_cast<unsigned>(code)));
+    return text;
+}
+
+std::string fontFaces() {
+    std::string rules;
+    for (const web::PageFont& font : web::pageFonts) {
+        rules += "@font-face { font-family: \"" + std::string(font.family) + "\"; src: url(\"fonts/" + font.file +
+                 ".woff2\") format(\"woff2\");";
+        if (font.weight != 0) rules += " font-weight: " + std::to_string(font.weight) + ";";
+        if (font.italic) rules += " font-style: italic;";
+        if (font.cut == web::Cut::om) rules += " unicode-range: U+" + hex(om, 4) + ";";
+        rules += " }\n";
+    }
+    return rules;
+}
+
+std::string fontCuts() {
+    std::string lines;
+    for (const web::PageFont& font : web::pageFonts) {
+        lines += std::string(font.file) + "\t" + font.source + "\t" + font.sourceStyle + "\t" + font.name + "\t";
+        std::string separator;
+        for (const char32_t code : codePoints(font.cut)) {
+            lines += separator + hex(code, 4);
+            separator = ",";
+        }
+        lines += "\n";
+    }
+    return lines;
 }
 
 // Every place the marker stands; a template without it is a fault of the build.
@@ -129,51 +199,68 @@ bool replace(std::string& text, const std::string& marker, const std::string& wi
     return true;
 }
 
-bool read(const char* path, std::string& text) {
+bool read(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream contents;
     contents << in.rdbuf();
     text = contents.str();
-    if (!in || text.empty()) std::fprintf(stderr, "write_page: cannot read %s\n", path);
+    if (!in || text.empty()) std::fprintf(stderr, "write_page: cannot read %s\n", path.c_str());
     return in && !text.empty();
 }
 
-bool write(const char* path, const std::string& text) {
+bool write(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
     out.close();
-    if (!out) std::fprintf(stderr, "write_page: cannot write %s\n", path);
+    if (!out) std::fprintf(stderr, "write_page: cannot write %s\n", path.c_str());
     return static_cast<bool>(out);
 }
 
-// Fills both templates and writes them: argv as main() has it.
-int writePage(char** argv) {
-    StartRecorder start;
+// Fills the templates and writes them, with the font list: argv as main() has it.
+int writePage(const std::string& sources, const std::string& output) {
+    StartScreen start;
     StepSequencer(start).start();
+    const ScreenState& first = start.state();
+    const std::string theme = web::hexColour(first.background);
 
     std::string page;
     std::string stylesheet;
-    if (!read(argv[1], page) || !read(argv[3], stylesheet)) return 1;
+    std::string boot;
+    std::string manifest;
+    if (!read(sources + "/index.html.in", page) || !read(sources + "/zorbelio.css.in", stylesheet) ||
+        !read(sources + "/boot.js.in", boot) || !read(sources + "/manifest.webmanifest.in", manifest)) {
+        return 1;
+    }
     const bool filled = replace(page, "@TITLE@", html(design::title)) &&
-                        replace(page, "@GREETING@", html(start.message)) &&
-                        replace(page, "@GREETING_SPOKEN@", html(spoken(start.message))) &&
-                        replace(page, "@STEP_CAPTION@", html(start.caption)) &&
+                        replace(page, "@GREETING@", html(first.message)) &&
+                        replace(page, "@GREETING_SPOKEN@", html(first.spokenMessage)) &&
+                        replace(page, "@STEP_CAPTION@", html(first.stepCaption)) &&
                         replace(page, "@EXIT_CAPTION@", html(design::exitCaption)) &&
                         replace(page, "@ADDRESS@", html(design::addressText)) &&
-                        replace(stylesheet, "/* @LAYOUT@ */\n", stylesheetLayout(start.background));
+                        replace(page, "@THEME_COLOUR@", theme) && replace(page, "@DESCRIPTION@", html(design::description)) &&
+                        replace(stylesheet, "/* @FONT_FACES@ */\n", fontFaces()) &&
+                        replace(stylesheet, "/* @COLOURS@ */\n", stylesheetColours()) &&
+                        replace(stylesheet, "/* @LAYOUT@ */\n", stylesheetLayout(first.background)) &&
+                        replace(boot, "@PRESSING_KEYS@", browserPressingKeys()) &&
+                        replace(manifest, "@TITLE@", design::title) && replace(manifest, "@THEME_COLOUR@", theme) &&
+                        replace(manifest, "@DESCRIPTION@", design::description);
     if (!filled) return 1;
-    return write(argv[2], page) && write(argv[4], stylesheet) ? 0 : 1;
+    return write(output + "/index.html", page) && write(output + "/zorbelio.css", stylesheet) &&
+                   write(output + "/boot.js", boot) && write(output + "/manifest.webmanifest", manifest) &&
+                   write(output + "/fonts.txt", fontCuts()) && write(output + "/icon-background.txt", theme + "\n")
+               ? 0
+               : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: write_page index.html.in index.html zorbelio.css.in zorbelio.css\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: write_page SITE_SOURCES OUTPUT\n");
         return 2;
     }
     try {
-        return writePage(argv);
+        return writePage(argv[1], argv[2]);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "write_page: %s\n", error.what());
         return 1;

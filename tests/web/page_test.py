@@ -212,7 +212,7 @@ def same_symbol_everywhere(page, width, height, ratio, mobile=False):
     check(inside, f"a control is off the screen ({where})")
 
 
-LAID_OUT = ["Command2", "Command1", "Label1", "Label2", "tableCanvas"]
+LAID_OUT = ["Command2", "Command1", "Label1", "Label2", "tableCanvas", "table"]
 
 
 def places(page):
@@ -320,6 +320,43 @@ def keyboard(page):
         check(focused() == f"cell{cell}", f"the arrows reached {focused()}, not cell{cell}")
     ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
     check(focused() == "Command1", f"Shift+Tab from the table went to {focused()}")
+
+
+def focus_on_its_cell(page):
+    """The keyboard's current cell, framed, lies on its drawn cell, on a window of any shape:
+    Tab into the table and down to 54, whose box is the layout's and holds its drawn number."""
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.keys import Keys
+    for width, height, ratio, mobile in [(1280, 800, 1, False), (360, 640, 3, True)]:
+        where = f"{width}x{height}"
+        if not page.open(width, height, ratio, mobile):
+            continue
+        page.click_step()
+        ActionChains(page.driver).send_keys(Keys.TAB, Keys.TAB).perform()
+        for _ in range(9):
+            ActionChains(page.driver).send_keys(Keys.ARROW_DOWN).perform()
+        if not check(page.js("return document.activeElement.id") == "cell54", f"Down x9 did not reach cell 54 ({where})"):
+            continue
+        found = page.js("""
+            const scale = Math.min(innerWidth / 800, innerHeight / 600);
+            const x0 = Math.round((innerWidth - 800 * scale) / 2), y0 = Math.round((innerHeight - 600 * scale) / 2);
+            const at = d => Math.round(d * scale);
+            const expected = [x0 + at(0), y0 + at(270), at(100), at(300) - at(270)];
+            const r = document.activeElement.getBoundingClientRect();
+            const canvas = document.getElementById('tableCanvas').getBoundingClientRect();
+            const outline = getComputedStyle(document.activeElement);
+            // The white number's pixels inside the framed box, on the canvas.
+            const ratio = devicePixelRatio;
+            const data = document.getElementById('tableCanvas').getContext('2d').getImageData(
+                Math.round((r.left - canvas.left) * ratio), Math.round((r.top - canvas.top) * ratio),
+                Math.round(r.width / 2 * ratio), Math.round(r.height * ratio)).data;
+            let white = 0;
+            for (let i = 0; i < data.length; i += 4) white += data[i] === 255 && data[i + 1] === 255 && data[i + 2] === 255;
+            return {box: [r.left, r.top, r.width, r.height], expected, white,
+                    outline: [outline.outlineStyle, outline.outlineColor]};""")
+        check(found["box"] == found["expected"], f"cell 54 is framed at {found['box']}, drawn at {found['expected']} ({where})")
+        check(found["white"] > 20, f"the frame of cell 54 holds no drawn number ({where})")
+        check(found["outline"] == ["solid", "rgb(232, 62, 0)"], f"cell 54's frame: {found['outline']} ({where})")
 
 
 def touch(page):
@@ -440,7 +477,8 @@ def main():
               "a new pixel ratio", flush=True)
         touch(page)
         keyboard(page)
-        print("taps, Tab, Space, Enter, a held Enter, the arrows", flush=True)
+        focus_on_its_cell(page)
+        print("taps, Tab, Space, Enter, a held Enter, the arrows, the framed cell on its drawn cell", flush=True)
         accessibility_tree(page)
         if axe:
             audit(page, axe)
