@@ -12,6 +12,8 @@
 #include <vector>
 #include <xcb/xcb.h>
 
+#include "failure_lines.h"
+
 namespace zorbelio::desktop {
 
 namespace {
@@ -26,12 +28,12 @@ std::string variable(const char* name) {
 // last choice is left to Qt, whose failure gives the same line.
 std::string tryX11(bool connect) {
     const std::string display = variable("DISPLAY");
-    if (display.empty()) return "X11 was asked for (QT_QPA_PLATFORM), but DISPLAY is not set";
+    if (display.empty()) return failureLine(Failure::x11NotSet);
     if (!connect) return {};
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     const bool answers = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
-    return answers ? std::string() : "the X display " + display + " does not answer";
+    return answers ? std::string() : failureLine(Failure::x11Silent, {display});
 }
 
 // Empty if the Wayland compositor answers on its socket, otherwise why not. As libwayland
@@ -41,21 +43,18 @@ std::string tryWayland() {
     const bool named = !name.empty();
     if (!named) name = "wayland-0";
     std::string path = name;
-    std::string why = "the Wayland display " + name + " does not answer";
-    std::string notes = named ? "" : "WAYLAND_DISPLAY is not set";
-    const auto noted = [&why, &notes](const std::string& note) {
-        return why + " (" + notes + (notes.empty() ? "" : ", ") + note + ")";
-    };
+    const std::string silent = failureLine(Failure::waylandSilent, {name});
+    const std::string unset = named ? "" : failureLine(Failure::waylandNotSet);
     if (name.front() != '/') {
         const std::string runtime = variable("XDG_RUNTIME_DIR");
         struct stat status = {};
-        if (runtime.empty()) return noted("XDG_RUNTIME_DIR is not set");
+        if (runtime.empty()) return withNotes(silent, {unset, failureLine(Failure::runtimeNotSet)});
         if (stat(runtime.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
-            return noted("its folder XDG_RUNTIME_DIR, " + runtime + ", does not exist");
+            return withNotes(silent, {unset, failureLine(Failure::runtimeMissing, {runtime})});
         }
         path = runtime + "/" + name;
     }
-    if (!notes.empty()) why += " (" + notes + ")";
+    const std::string why = withNotes(silent, {unset});
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof address.sun_path) return why;
@@ -90,10 +89,7 @@ PlatformChoice choosePlatform(const std::string& program) {
         if (!variable("WAYLAND_DISPLAY").empty()) names.emplace_back("wayland");
     }
     if (names.empty()) {
-        return {{},
-                "no graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set (run it in a desktop session; "
-                "to try it without a screen: xvfb-run -a " +
-                    program + ", with the package xvfb)"};
+        return {{}, failureLine(Failure::noDisplay, {program})};
     }
     std::string failures;
     for (const std::string& name : names) {

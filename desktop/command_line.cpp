@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Options, help and the quoting of a wrong argument.
+#include "command_line.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "failure_lines.h"
+
+namespace zorbelio::desktop {
+
+const char* const usage =
+    "Usage: zorbelio [--fit]\n"
+    "A special computer that reads your mind with a number trick (in Italian).\n"
+    "\n"
+    "  --fit        start with the design scaled to fill the screen\n"
+    "  -h, --help   show this help and exit\n"
+    "\n"
+    "Keys: Ctrl+Plus and Ctrl+Minus zoom in and out, between the design's own size and\n"
+    "the screen's; Ctrl+0 returns to the size the program started with. Tab moves between\n"
+    "the buttons (and, while a table is drawn, to the table, where the arrow keys move\n"
+    "from cell to cell); Space or Enter presses a button; ESCI or Alt+F4 ends the program.\n";
+
+std::string quoted(const char* argument, int shown) {
+    std::string out;
+    const auto* p = reinterpret_cast<const unsigned char*>(argument);
+    for (int characters = 0; *p; ++characters) {
+        if (characters == shown) {
+            out += "...";
+            break;
+        }
+        const unsigned char lead = *p;
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
+        bool printable = length > 0;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; printable && k < length; ++k) {
+            printable = (p[k] & 0xC0) == 0x80;  // stops at the terminating zero, too
+            code = (code << 6) | (p[k] & 0x3F);
+        }
+        static constexpr std::array<char32_t, 5> shortest{0, 0, 0x80, 0x800, 0x10000};
+        printable = printable && code >= shortest.at(length) && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF) &&
+                    code >= 0x20 && (code < 0x7F || code >= 0xA0);
+        if (!printable) {
+            std::array<char, 5> escaped{};
+            std::snprintf(escaped.data(), escaped.size(), "\\x%02X", lead);
+            out += escaped.data();
+            ++p;
+            continue;
+        }
+        if (lead == '\\' || lead == '\'') out += '\\';
+        out.append(reinterpret_cast<const char*>(p), std::size_t(length));
+        p += length;
+    }
+    return out;
+}
+
+Options parseOptions(int argc, const char* const argv[], std::FILE* out, std::FILE* err) {
+    Options options;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i];
+        const bool option = !optionsEnded && argument[0] == '-';
+        if (option && std::strcmp(argument, "--") == 0) {
+            optionsEnded = true;
+        } else if (option && std::strcmp(argument, "--fit") == 0) {
+            options.start = Viewport::Start::fit;
+        } else if (option && (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0)) {
+            // Help that could not be written (a full disk, a closed pipe) is a failure.
+            if (std::fputs(usage, out) == EOF || std::fflush(out) != 0) {
+                report(failureLine(Failure::helpUnwritable, {std::strerror(errno)}), err);
+                options.exitStatus = EXIT_FAILURE;
+            } else {
+                options.exitStatus = EXIT_SUCCESS;
+            }
+            return options;
+        } else {
+            report(failureLine(option ? Failure::unknownOption : Failure::unexpectedArgument, {quoted(argument)}), err);
+            options.exitStatus = 2;
+            return options;
+        }
+    }
+    return options;
+}
+
+}  // namespace zorbelio::desktop

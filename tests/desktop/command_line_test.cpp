@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command line in-process: options, "--", help (and help that cannot be written), and a
+// wrong argument quoted so that it cannot drive the terminal.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+
+using namespace zorbelio;
+using namespace zorbelio::desktop;
+
+namespace {
+
+// A stream that keeps what is written to it.
+class Captured {
+public:
+    Captured() : stream_(open_memstream(&buffer_, &size_)) {}
+    ~Captured() {
+        std::fclose(stream_);
+        std::free(buffer_);
+    }
+    Captured(const Captured&) = delete;
+    Captured& operator=(const Captured&) = delete;
+    std::FILE* stream() const { return stream_; }
+    std::string text() const {
+        std::fflush(stream_);
+        return {buffer_, size_};
+    }
+
+private:
+    char* buffer_ = nullptr;
+    std::size_t size_ = 0;
+    std::FILE* stream_;
+};
+
+struct ParseCase {
+    const char* name;
+    std::vector<const char*> arguments;  // after the program's name
+    int exitStatus;
+    Viewport::Start start;
+    std::string error;  // the line on the standard error
+    bool help;
+};
+
+class CommandLine : public ::testing::TestWithParam<ParseCase> {};
+
+}  // namespace
+
+TEST_P(CommandLine, ReadsTheOptions) {
+    const ParseCase& c = GetParam();
+    std::vector<const char*> argv{"zorbelio"};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    Captured out;
+    Captured err;
+    const Options options = parseOptions(int(argv.size()), argv.data(), out.stream(), err.stream());
+    EXPECT_EQ(options.exitStatus, c.exitStatus);
+    EXPECT_EQ(options.start, c.start);
+    EXPECT_EQ(err.text(), c.error);
+    EXPECT_EQ(out.text(), c.help ? usage : "");
+}
+
+using Start = Viewport::Start;
+const ParseCase parseCases[] = {
+    {"nothing", {}, -1, Start::design, "", false},
+    {"fit", {"--fit"}, -1, Start::fit, "", false},
+    {"help", {"--help"}, 0, Start::design, "", true},
+    {"shortHelp", {"--fit", "-h", "--bogus"}, 0, Start::fit, "", true},
+    {"optionsEnd", {"--"}, -1, Start::design, "", false},
+    {"unknownOption", {"--bogus"}, 2, Start::design, "zorbelio: unknown option '--bogus'; zorbelio --help lists the options\n", false},
+    {"optionWithValue", {"--fit=yes"}, 2, Start::design,
+     "zorbelio: unknown option '--fit=yes'; zorbelio --help lists the options\n", false},
+    {"argument", {"extra"}, 2, Start::design,
+     "zorbelio: unexpected argument 'extra'; zorbelio --help lists the options\n", false},
+    {"optionAfterTheEnd", {"--", "--fit"}, 2, Start::design,
+     "zorbelio: unexpected argument '--fit'; zorbelio --help lists the options\n", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLine, ::testing::ValuesIn(parseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, HelpThatCannotBeWrittenFails) {
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    Captured err;
+    const char* argv[] = {"zorbelio", "--help"};
+    EXPECT_EQ(parseOptions(2, argv, full, err.stream()).exitStatus, EXIT_FAILURE);
+    std::fclose(full);
+    EXPECT_EQ(err.text(), "zorbelio: could not write the help: No space left on device\n");
+}
+
+TEST(CommandLine, QuotesWhatCouldDriveTheTerminal) {
+    struct Quote {
+        std::string argument;
+        std::string shown;
+    };
+    const Quote quotes[] = {
+        {std::string(100000, 'a'), std::string(40, 'a') + "..."},
+        {"x\x1b]0;title\a\x1b[31m", "x\\x1B]0;title\\x07\\x1B[31m"},
+        {"caf\xe9 \xff", "caf\\xE9 \\xFF"},                        // not UTF-8
+        {"perch\xc3\xa9 \xc2\x9b", "perch\xc3\xa9 \\xC2\\x9B"},   // a C1 control in UTF-8
+        {"\xe0\x80\xaf", "\\xE0\\x80\\xAF"},                       // an overlong sequence
+        {"\xed\xa0\x80", "\\xED\\xA0\\x80"},                       // a surrogate
+        {"it's a\\b", "it\\'s a\\\\b"},
+        {"\xf0\x9f\x99\x82", "\xf0\x9f\x99\x82"},                  // four bytes, printable
+    };
+    for (const Quote& q : quotes) EXPECT_EQ(quoted(q.argument.c_str()), q.shown) << q.shown;
+    EXPECT_EQ(quoted("abcdef", 3), "abc...");
+}
