@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing and response of the real window, in-process on the offscreen platform:
 // TableRenderer::render onto the window's canvas and its painting (through drawTable), and click-to-frame at step 1
-// (clear, deal, draw, repaint). Prints "name value" lines in milliseconds.
+// (clear, deal, draw, repaint); and its baseline, a bare widget of the same size that paints the
+// same 100 numbers and 100 pictographs with QPainter at the same scale after each "click".
+// Prints "name value" lines in milliseconds.
 //   ui_bench [SAMPLES [--fit]]   (--fit: the design scaled to fill the screen)
 #include <QApplication>
+#include <QPainter>
 #include <QPushButton>
 #include <QtTest>
 #include <algorithm>
@@ -13,7 +16,12 @@
 #include <cstring>
 #include <vector>
 
+#include "font_book.h"
 #include "frmmain.h"
+#include "layout.h"
+#include "pictographs.h"
+#include "qt_types.h"
+#include "table_renderer.h"
 #include "window_viewport.h"
 
 namespace {
@@ -29,6 +37,43 @@ double percentile(std::vector<double> values, double p) {
     const auto index = static_cast<std::size_t>(std::lround(p * static_cast<double>(values.size() - 1)));
     return values[index];
 }
+
+// The least a table can cost: its texts drawn straight onto a widget, a new deal each time.
+class BareTable : public QWidget {
+public:
+    explicit BareTable(const zorbelio::Viewport& viewport) : viewport_(viewport) {}
+
+    void deal() {
+        zorbelio::dealTable(table_, random_);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        using namespace zorbelio;
+        QPainter painter(this);
+        painter.fillRect(rect(), desktop::toQColor(colours::backgroundBlue));
+        const Layout layout(viewport_);
+        const int pixels = layout.drawingPixels();
+        const auto& fonts = desktop::FontBook::instance();
+        const QFont numbers = fonts.font(QLatin1String(design::arial), pixels, true);
+        for (int n = 0; n < tableSize; ++n) {
+            const QRect cell = desktop::toQRect(layout.cell(n));
+            painter.setFont(numbers);
+            painter.setPen(desktop::toQColor(design::numberColour));
+            painter.drawText(cell.topLeft() + QPoint(0, pixels), desktop::toQString(TableRenderer::numberText(n)));
+            const desktop::FontBook::Glyph glyph = fonts.symbol(desktop::toQString(table_.entries[n]), pixels, true);
+            painter.setFont(glyph.font);
+            painter.setPen(desktop::toQColor(design::symbolColour));
+            painter.drawText(cell.topLeft() + QPoint(cell.width() / 2, pixels), glyph.text);
+        }
+    }
+
+private:
+    const zorbelio::Viewport& viewport_;
+    zorbelio::SymbolTable table_;
+    zorbelio::ClockRandomSource random_;
+};
 
 }  // namespace
 
@@ -72,8 +117,25 @@ int main(int argc, char* argv[]) {
         renders.push_back(millisecondsSince(start));
     }
 
-    std::printf("click_median %.3f\nclick_p99 %.3f\nrender_median %.3f\nratio %.2f\nscale %.2f\n",
-                percentile(clicks, 0.5), percentile(clicks, 0.99), percentile(renders, 0.5), window.devicePixelRatioF(),
-                window.viewport().scale());
+    // The baseline, at the window's size and scale, in its place.
+    const QSize size = window.size();
+    window.hide();
+    BareTable bare(window.viewport().viewport());
+    bare.resize(size);
+    bare.show();
+    if (!QTest::qWaitForWindowExposed(&bare)) return 1;
+    std::vector<double> bareClicks;
+    for (int i = 0; i < samples + 10; ++i) {
+        const auto start = Clock::now();
+        bare.deal();
+        QCoreApplication::processEvents();  // its repaint
+        if (i >= 10) bareClicks.push_back(millisecondsSince(start));
+    }
+
+    std::printf(
+        "click_median %.3f\nclick_p99 %.3f\nrender_median %.3f\nbaseline_median %.3f\nratio %.2f\n"
+        "scale %.2f\n",
+        percentile(clicks, 0.5), percentile(clicks, 0.99), percentile(renders, 0.5), percentile(bareClicks, 0.5),
+        window.devicePixelRatioF(), window.viewport().scale());
     return 0;
 }

@@ -7,7 +7,9 @@ against a bare page with the same two buttons and two labels (bench/web_baseline
 sent and as a host compressing with gzip would send them; click-to-frame for the step that
 deals and draws the table, at 1920 x 1080 and device pixel ratio 2: the click's own work with
 the style and layout of its frame, and the time to the next animation frame (which waits
-for the display's next refresh as well). Prints "name value" lines.
+for the display's next refresh as well); and its baseline, the bare page drawing the same 100
+numbers and 100 pictographs on a canvas of the table's size at each click. Prints "name value"
+lines.
 
 Usage: web_bench.py SITE_DIR RUNS
 """
@@ -72,6 +74,42 @@ turn();
 """
 
 
+# The baseline's click: a canvas the size of the fitted table, at the device's pixels, and the
+# same 200 texts drawn on it anew at every click, with the style and layout of that frame.
+BARE_CLICK = """
+const done = arguments[arguments.length - 1], count = arguments[0];
+const scale = Math.min(innerWidth / 800, innerHeight / 600), ratio = devicePixelRatio;
+const canvas = document.createElement('canvas');
+canvas.style.cssText = `position: absolute; left: 0; top: 0; width: ${620 * scale}px; height: ${530 * scale}px`;
+canvas.width = Math.round(620 * scale * ratio);
+canvas.height = Math.round(530 * scale * ratio);
+document.body.appendChild(canvas);
+const button = document.querySelector('button'), context = canvas.getContext('2d');
+const symbols = [...'\u264B\u264C\u264D\u264E\u264F\u2650\u2651\u2652\u2653\u25CF\u25A0\u25A1'];
+const pixels = Math.round(Math.round(27 * scale) * ratio);
+button.addEventListener('click', () => {
+  context.clearRect(0, 0, canvas.width, canvas.height);
+  for (const [font, fill, dx] of [[`bold ${pixels}px sans-serif`, '#fff', 0], [`bold ${pixels}px serif`, '#ff0', 50]]) {
+    context.font = font;
+    context.fillStyle = fill;
+    for (let n = 0; n < 100; n++) {
+      const text = dx ? symbols[Math.floor(Math.random() * symbols.length)] : ` ${n} `;
+      context.fillText(text, Math.round((100 * (n % 6) + dx) * scale * ratio), Math.round((30 * Math.floor(n / 6) + 24) * scale * ratio));
+    }
+  }
+});
+const work = [];
+function click() {
+  const start = performance.now();
+  button.click();
+  document.body.getBoundingClientRect();
+  work.push(performance.now() - start);
+  if (work.length < count) requestAnimationFrame(() => setTimeout(click, 0)); else done(work);
+}
+click();
+"""
+
+
 def first_frame(page, url):
     page.driver.get("about:blank")
     page.driver.get(url)
@@ -112,6 +150,8 @@ def main():
         page.open(1920, 1080, 2)
         frames, work = page.driver.execute_async_script(CLICK, 200)
         frames, work = frames[20:], work[20:]
+        page.driver.get(urls[1])
+        bare_work = page.driver.execute_async_script(BARE_CLICK, 200)[20:]
     finally:
         driver.quit()
         shutil.rmtree(profile, ignore_errors=True)
@@ -122,6 +162,7 @@ def main():
     print(f"web_click_work_median {statistics.median(work):.3f}")
     print(f"web_click_work_p99 {sorted(work)[int(0.99 * (len(work) - 1))]:.3f}")
     print(f"web_click_frame_median {statistics.median(frames):.3f}")
+    print(f"web_click_baseline_median {statistics.median(bare_work):.3f}")
 
 
 if __name__ == "__main__":

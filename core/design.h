@@ -19,7 +19,7 @@ inline constexpr Rect stepButton{.x = 645, .y = 520, .width = 123, .height = 32}
 inline constexpr Rect exitButton{.x = 645, .y = 561, .width = 123, .height = 32};
 inline constexpr Rect message{.x = 612, .y = 120, .width = 185, .height = 363};
 inline constexpr Rect result{.x = 315, .y = 244, .width = 48, .height = 53};  // until it fits a symbol
-inline constexpr Rect address{.x = 3, .y = 581, .width = 118, .height = 16};     // until it fits its text
+inline constexpr Rect address{.x = 3, .y = 581, .width = 118, .height = 16};  // until it fits its text
 
 inline constexpr int buttonPixels = 13;   // 9.75 pt, Verdana bold
 inline constexpr int messagePixels = 21;  // 15.75 pt, Verdana bold
@@ -92,7 +92,8 @@ inline constexpr int drawingLineHeight = 31;
 
 // The box of number n's cell (its number and its symbol): column n mod 6, row n div 6.
 constexpr Rect cellBox(int n) {
-    return {.x = columnWidth * (n % columns), .y = rowHeight * (n / columns), .width = columnWidth, .height = rowHeight};
+    return {
+        .x = columnWidth * (n % columns), .y = rowHeight * (n / columns), .width = columnWidth, .height = rowHeight};
 }
 
 inline constexpr std::array<ControlDesign, 6> controls{{
@@ -112,7 +113,9 @@ inline constexpr Colour focusColour{.red = 232, .green = 62, .blue = 0};
 inline constexpr int focusWidth = 3;         // design pixels
 inline constexpr int focusMinimumWidth = 2;  // never thinner on screen
 // The frame's width on screen for a scaled design width.
-constexpr int focusFrameWidth(int scaledPixels) { return scaledPixels < focusMinimumWidth ? focusMinimumWidth : scaledPixels; }
+constexpr int focusFrameWidth(int scaledPixels) {
+    return scaledPixels < focusMinimumWidth ? focusMinimumWidth : scaledPixels;
+}
 
 }  // namespace zorbelio::design
 

@@ -14,9 +14,9 @@ namespace zorbelio {
 
 // One printText() call.
 struct DrawnText {
-    std::string text;   // as printed: a number text, or a symbol character
-    std::string shown;  // what is drawn: the text, or for the symbol face its pictograph
-    std::string face;   // the designed face it was printed in
+    std::string text;     // as printed: a number text, or a symbol character
+    std::string shown;    // what is drawn: the text, or for the symbol face its pictograph
+    std::string face;     // the designed face it was printed in
     bool symbol = false;  // printed in the symbol face
     Colour colour;
     Point position;  // top-left of the first character cell, design pixels

@@ -30,8 +30,8 @@ constexpr std::array<std::string_view, 4> qtPressing{"Return", "Enter", "Space",
 }  // namespace
 
 std::optional<TableModel::Move> tableMove(std::string_view key) {
-    const auto* found =
-        std::find_if(keyMoves.begin(), keyMoves.end(), [key](const KeyMove& k) { return key == k.browser || key == k.qt; });
+    const auto* found = std::find_if(keyMoves.begin(), keyMoves.end(),
+                                     [key](const KeyMove& k) { return key == k.browser || key == k.qt; });
     if (found == keyMoves.end()) return std::nullopt;
     return found->move;
 }

@@ -31,7 +31,7 @@ struct ResultView {
 
 struct ScreenState {
     Colour background = design::formBackground;
-    std::string message = design::formMessage;        // as shown: line breaks as "\n"
+    std::string message = design::formMessage;                // as shown: line breaks as "\n"
     std::string spokenMessage = spoken(design::formMessage);  // as read out: pauses for the breaks, the symbol named
     std::string stepCaption = design::stepCaption;
     ResultView result;

@@ -13,8 +13,9 @@ constexpr std::array<std::pair<Failure, const char*>, 14> lines{{
     {Failure::unknownOption, "unknown option '%1'; zorbelio --help lists the options"},
     {Failure::unexpectedArgument, "unexpected argument '%1'; zorbelio --help lists the options"},
     {Failure::helpUnwritable, "could not write the help: %1"},
-    {Failure::noDisplay, "no graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set (run it in a desktop "
-                         "session; to try it without a screen: xvfb-run -a %1, with the package xvfb)"},
+    {Failure::noDisplay,
+     "no graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set (run it in a desktop "
+     "session; to try it without a screen: xvfb-run -a %1, with the package xvfb)"},
     {Failure::x11NotSet, "X11 was asked for (QT_QPA_PLATFORM), but DISPLAY is not set"},
     {Failure::x11Silent, "the X display %1 does not answer"},
     {Failure::waylandSilent, "the Wayland display %1 does not answer"},

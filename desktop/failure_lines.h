@@ -11,20 +11,20 @@
 namespace zorbelio::desktop {
 
 enum class Failure : std::uint8_t {
-    unknownOption,          // %1 the option, quoted
-    unexpectedArgument,     // %1 the argument, quoted
-    helpUnwritable,         // %1 why
-    noDisplay,              // %1 how the program was started, quoted
-    x11NotSet,              // QT_QPA_PLATFORM asks for X11 without a DISPLAY
-    x11Silent,              // %1 the display
-    waylandSilent,          // %1 the display's name
-    waylandNotSet,          // a note: no WAYLAND_DISPLAY
-    runtimeNotSet,          // a note: no XDG_RUNTIME_DIR
-    runtimeMissing,         // a note: %1 the folder
-    pluginMissing,          // %1 the platform, %2 its package's note (or nothing)
-    pluginPackage,          // a note: %1 the package
-    platformCannotStart,    // %1 the platform
-    noScreen,               // %1 the platform
+    unknownOption,        // %1 the option, quoted
+    unexpectedArgument,   // %1 the argument, quoted
+    helpUnwritable,       // %1 why
+    noDisplay,            // %1 how the program was started, quoted
+    x11NotSet,            // QT_QPA_PLATFORM asks for X11 without a DISPLAY
+    x11Silent,            // %1 the display
+    waylandSilent,        // %1 the display's name
+    waylandNotSet,        // a note: no WAYLAND_DISPLAY
+    runtimeNotSet,        // a note: no XDG_RUNTIME_DIR
+    runtimeMissing,       // a note: %1 the folder
+    pluginMissing,        // %1 the platform, %2 its package's note (or nothing)
+    pluginPackage,        // a note: %1 the package
+    platformCannotStart,  // %1 the platform
+    noScreen,             // %1 the platform
 };
 
 // The line, its %1 and %2 filled in, without the program's name.

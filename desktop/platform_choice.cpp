@@ -54,7 +54,7 @@ std::string tryWayland() {
         }
         path = runtime + "/" + name;
     }
-    const std::string why = withNotes(silent, {unset});
+    std::string why = withNotes(silent, {unset});
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof address.sun_path) return why;

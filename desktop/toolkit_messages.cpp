@@ -53,8 +53,7 @@ void ToolkitMessages::started() {
     held_.clear();
 }
 
-ToolkitMessages::Action ToolkitMessages::actionFor(QtMsgType type, const char* category,
-                                                   const QString& message) const {
+ToolkitMessages::Action ToolkitMessages::actionFor(QtMsgType type, const char* category, const QString& message) const {
     if (starting_ && type == QtFatalMsg) return Action::fail;
     if (isRuntimeDirNotice(message) || isStaleAccessibleQuery(type, category)) return Action::drop;
     return starting_ ? Action::hold : Action::pass;

@@ -20,28 +20,28 @@ enum class Cut : std::uint8_t {
 };
 
 struct PageFont {
-    const char* file;      // fonts/FILE.woff2 in the site
-    const char* family;    // the page family it serves
-    int weight;            // 0: any (the face's one weight)
+    const char* file;    // fonts/FILE.woff2 in the site
+    const char* family;  // the page family it serves
+    int weight;          // 0: any (the face's one weight)
     bool italic;
-    const char* source;    // the Debian family it is cut from, and its style
+    const char* source;  // the Debian family it is cut from, and its style
     const char* sourceStyle;
-    const char* name;      // the subset's own family name (the licence reserves the source's)
+    const char* name;  // the subset's own family name (the licence reserves the source's)
     Cut cut;
-    bool inPage;           // put inside index.html (the first frame's texts) or fetched (the canvas's)
+    bool inPage;  // put inside index.html (the first frame's texts) or fetched (the canvas's)
 };
 
 inline constexpr std::array<PageFont, 5> pageFonts{{
-    {"zorbelio-arial-bold", fontsFor(design::arial).pageFamily, 700, false, fontsFor(design::arial).standIn,
-     "Bold", "Zorbelio Arial", Cut::numbers, false},
-    {"zorbelio-verdana-bold", fontsFor(design::verdana).pageFamily, 700, false,
-     fontsFor(design::verdana).standIn, "Bold", "Zorbelio Verdana", Cut::texts, true},
-    {"zorbelio-verdana-oblique", fontsFor(design::verdana).pageFamily, 400, true,
-     fontsFor(design::verdana).standIn, "Oblique", "Zorbelio Verdana", Cut::texts, true},
-    {"zorbelio-symbols", fontsFor(design::wingdings).pageFamily, 0, false,
-     fontsFor(design::wingdings).standIn, "Regular", "Zorbelio Symbols", Cut::pictographs, false},
-    {"zorbelio-om", fontsFor(design::wingdings).pageFamily, 0, false, omFamily, "Regular", "Zorbelio Om",
-     Cut::om, false},
+    {"zorbelio-arial-bold", fontsFor(design::arial).pageFamily, 700, false, fontsFor(design::arial).standIn, "Bold",
+     "Zorbelio Arial", Cut::numbers, false},
+    {"zorbelio-verdana-bold", fontsFor(design::verdana).pageFamily, 700, false, fontsFor(design::verdana).standIn,
+     "Bold", "Zorbelio Verdana", Cut::texts, true},
+    {"zorbelio-verdana-oblique", fontsFor(design::verdana).pageFamily, 400, true, fontsFor(design::verdana).standIn,
+     "Oblique", "Zorbelio Verdana", Cut::texts, true},
+    {"zorbelio-symbols", fontsFor(design::wingdings).pageFamily, 0, false, fontsFor(design::wingdings).standIn,
+     "Regular", "Zorbelio Symbols", Cut::pictographs, false},
+    {"zorbelio-om", fontsFor(design::wingdings).pageFamily, 0, false, omFamily, "Regular", "Zorbelio Om", Cut::om,
+     false},
 }};
 
 }  // namespace zorbelio::web

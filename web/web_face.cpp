@@ -41,7 +41,7 @@ EM_BOOL repaintInFrame(double /*time*/, void* face) {
     return EM_FALSE;  // once
 }
 
-void setBox(val element, const Rect& box, bool sized) {
+void setBox(const val& element, const Rect& box, bool sized) {
     val style = element["style"];
     style.set("left", px(box.x));
     style.set("top", px(box.y));

@@ -96,7 +96,8 @@ std::string layoutRules(const CssViewport& v, const std::string& indent) {
         // The grid of cells lies on the table's canvas.
         out << indent << "#" << control.name << (table ? ", #table" : "") << " { left: " << v.x(r.x)
             << "; top: " << v.y(r.y);
-        if (!control.sizedToText) out << "; width: " << v.extent(r.x, r.width) << "; height: " << v.extent(r.y, r.height);
+        if (!control.sizedToText)
+            out << "; width: " << v.extent(r.x, r.width) << "; height: " << v.extent(r.y, r.height);
         if (!table) {
             out << "; font: " << web::cssFont(control.face, v.font(control.pixels), control.bold, control.italic, true)
                 << "; color: " << cssColour(control.colour);
@@ -164,8 +165,8 @@ std::string hex(char32_t code, int digits) {
 std::string fontFaces() {
     std::string rules;
     for (const web::PageFont& font : web::pageFonts) {
-        rules += "@font-face { font-family: \"" + std::string(font.family) + "\"; src: url(\"fonts/" + font.file +
-                 ".woff2\") format(\"woff2\");";
+        rules += R"(@font-face { font-family: ")" + std::string(font.family) + R"("; src: url("fonts/)" + font.file +
+                 R"(.woff2") format("woff2");)";
         if (font.weight != 0) rules += " font-weight: " + std::to_string(font.weight) + ";";
         if (font.italic) rules += " font-style: italic;";
         if (font.cut == web::Cut::om) rules += " unicode-range: U+" + hex(om, 4) + ";";
@@ -231,19 +232,18 @@ int writePage(const std::string& sources, const std::string& output) {
         !read(sources + "/boot.js.in", boot) || !read(sources + "/manifest.webmanifest.in", manifest)) {
         return 1;
     }
-    const bool filled = replace(page, "@TITLE@", html(design::title)) &&
-                        replace(page, "@GREETING@", html(first.message)) &&
-                        replace(page, "@GREETING_SPOKEN@", html(first.spokenMessage)) &&
-                        replace(page, "@STEP_CAPTION@", html(first.stepCaption)) &&
-                        replace(page, "@EXIT_CAPTION@", html(design::exitCaption)) &&
-                        replace(page, "@ADDRESS@", html(design::addressText)) &&
-                        replace(page, "@THEME_COLOUR@", theme) && replace(page, "@DESCRIPTION@", html(design::description)) &&
-                        replace(stylesheet, "/* @FONT_FACES@ */\n", fontFaces()) &&
-                        replace(stylesheet, "/* @COLOURS@ */\n", stylesheetColours()) &&
-                        replace(stylesheet, "/* @LAYOUT@ */\n", stylesheetLayout(first.background)) &&
-                        replace(boot, "@PRESSING_KEYS@", browserPressingKeys()) &&
-                        replace(manifest, "@TITLE@", design::title) && replace(manifest, "@THEME_COLOUR@", theme) &&
-                        replace(manifest, "@DESCRIPTION@", design::description);
+    const bool filled =
+        replace(page, "@TITLE@", html(design::title)) && replace(page, "@GREETING@", html(first.message)) &&
+        replace(page, "@GREETING_SPOKEN@", html(first.spokenMessage)) &&
+        replace(page, "@STEP_CAPTION@", html(first.stepCaption)) &&
+        replace(page, "@EXIT_CAPTION@", html(design::exitCaption)) &&
+        replace(page, "@ADDRESS@", html(design::addressText)) && replace(page, "@THEME_COLOUR@", theme) &&
+        replace(page, "@DESCRIPTION@", html(design::description)) &&
+        replace(stylesheet, "/* @FONT_FACES@ */\n", fontFaces()) &&
+        replace(stylesheet, "/* @COLOURS@ */\n", stylesheetColours()) &&
+        replace(stylesheet, "/* @LAYOUT@ */\n", stylesheetLayout(first.background)) &&
+        replace(boot, "@PRESSING_KEYS@", browserPressingKeys()) && replace(manifest, "@TITLE@", design::title) &&
+        replace(manifest, "@THEME_COLOUR@", theme) && replace(manifest, "@DESCRIPTION@", design::description);
     if (!filled) return 1;
     return write(output + "/index.html", page) && write(output + "/zorbelio.css", stylesheet) &&
                    write(output + "/boot.js", boot) && write(output + "/manifest.webmanifest", manifest) &&

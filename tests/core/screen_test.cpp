@@ -58,8 +58,9 @@ TEST(Screen, AWholeTurnShowsTheTableThenNamesTheRevealedSymbol) {
     EXPECT_EQ(state.table.cells()[54].name, "54 quadrato nero");
     // Each cell's number, then its symbol, with the pictograph found as it was printed.
     ASSERT_EQ(state.drawing.items().size(), 200u);
-    const DrawnText& number = state.drawing.items()[2 * 54];
-    const DrawnText& symbol = state.drawing.items()[2 * 54 + 1];
+    constexpr std::size_t cell54 = std::size_t{2} * 54;  // its number, then its symbol
+    const DrawnText& number = state.drawing.items()[cell54];
+    const DrawnText& symbol = state.drawing.items()[cell54 + 1];
     EXPECT_EQ(number.shown, " 54 ");
     EXPECT_FALSE(number.symbol);
     EXPECT_EQ(number.colour, colours::white);
@@ -85,7 +86,8 @@ TEST(Screen, AWholeTurnShowsTheTableThenNamesTheRevealedSymbol) {
     EXPECT_EQ(state.result.spoken, "simbolo rivelato: quadrato nero");
     EXPECT_EQ(state.result.colour, colours::cyan);
     EXPECT_EQ(state.message, "Il simbolo che hai pensato \u00e8 questo.\nIncredibile, vero? Riprova");
-    EXPECT_EQ(state.spokenMessage, "Il simbolo che hai pensato \u00e8 questo: quadrato nero. Incredibile, vero? Riprova");
+    EXPECT_EQ(state.spokenMessage,
+              "Il simbolo che hai pensato \u00e8 questo: quadrato nero. Incredibile, vero? Riprova");
     EXPECT_EQ(state.stepCaption, "RIPROVA");
     // The colour is cyan already: set again, it is no change.
     EXPECT_EQ(screen.changes,
@@ -98,8 +100,8 @@ TEST(Screen, AWholeTurnShowsTheTableThenNamesTheRevealedSymbol) {
     EXPECT_TRUE(state.result.spoken.empty());
     EXPECT_EQ(state.spokenMessage, "Pensa un numero di 2 cifre, da 10 a 99");
     // The same blue again and an empty surface cleared: nothing to tell.
-    EXPECT_EQ(screen.changes, (std::vector<Part>{Part::result, Part::result, Part::table, Part::message,
-                                                 Part::stepCaption}));
+    EXPECT_EQ(screen.changes,
+              (std::vector<Part>{Part::result, Part::result, Part::table, Part::message, Part::stepCaption}));
 }
 
 TEST(Screen, ShownMessagesKeepOneLineBreakForEachPair) {

@@ -70,13 +70,30 @@ const ParseCase parseCases[] = {
     {"help", {"--help"}, 0, Start::design, "", true},
     {"shortHelp", {"--fit", "-h", "--bogus"}, 0, Start::fit, "", true},
     {"optionsEnd", {"--"}, -1, Start::design, "", false},
-    {"unknownOption", {"--bogus"}, 2, Start::design, "zorbelio: unknown option '--bogus'; zorbelio --help lists the options\n", false},
-    {"optionWithValue", {"--fit=yes"}, 2, Start::design,
-     "zorbelio: unknown option '--fit=yes'; zorbelio --help lists the options\n", false},
-    {"argument", {"extra"}, 2, Start::design,
-     "zorbelio: unexpected argument 'extra'; zorbelio --help lists the options\n", false},
-    {"optionAfterTheEnd", {"--", "--fit"}, 2, Start::design,
-     "zorbelio: unexpected argument '--fit'; zorbelio --help lists the options\n", false},
+    {"unknownOption",
+     {"--bogus"},
+     2,
+     Start::design,
+     "zorbelio: unknown option '--bogus'; zorbelio --help lists the options\n",
+     false},
+    {"optionWithValue",
+     {"--fit=yes"},
+     2,
+     Start::design,
+     "zorbelio: unknown option '--fit=yes'; zorbelio --help lists the options\n",
+     false},
+    {"argument",
+     {"extra"},
+     2,
+     Start::design,
+     "zorbelio: unexpected argument 'extra'; zorbelio --help lists the options\n",
+     false},
+    {"optionAfterTheEnd",
+     {"--", "--fit"},
+     2,
+     Start::design,
+     "zorbelio: unexpected argument '--fit'; zorbelio --help lists the options\n",
+     false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLine, ::testing::ValuesIn(parseCases),
@@ -99,13 +116,13 @@ TEST(CommandLine, QuotesWhatCouldDriveTheTerminal) {
     };
     const Quote quotes[] = {
         {std::string(100000, 'a'), std::string(40, 'a') + "..."},
-        {"x\x1b]0;title\a\x1b[31m", "x\\x1B]0;title\\x07\\x1B[31m"},
-        {"caf\xe9 \xff", "caf\\xE9 \\xFF"},                        // not UTF-8
-        {"perch\xc3\xa9 \xc2\x9b", "perch\xc3\xa9 \\xC2\\x9B"},   // a C1 control in UTF-8
-        {"\xe0\x80\xaf", "\\xE0\\x80\\xAF"},                       // an overlong sequence
-        {"\xed\xa0\x80", "\\xED\\xA0\\x80"},                       // a surrogate
-        {"it's a\\b", "it\\'s a\\\\b"},
-        {"\xf0\x9f\x99\x82", "\xf0\x9f\x99\x82"},                  // four bytes, printable
+        {"x\x1b]0;title\a\x1b[31m", R"(x\x1B]0;title\x07\x1B[31m)"},
+        {"caf\xe9 \xff", R"(caf\xE9 \xFF)"},                     // not UTF-8
+        {"perch\xc3\xa9 \xc2\x9b", "perch\xc3\xa9 \\xC2\\x9B"},  // a C1 control in UTF-8
+        {"\xe0\x80\xaf", R"(\xE0\x80\xAF)"},                     // an overlong sequence
+        {"\xed\xa0\x80", R"(\xED\xA0\x80)"},                     // a surrogate
+        {R"(it's a\b)", R"(it\'s a\\b)"},
+        {"\xf0\x9f\x99\x82", "\xf0\x9f\x99\x82"},  // four bytes, printable
     };
     for (const Quote& q : quotes) EXPECT_EQ(quoted(q.argument.c_str()), q.shown) << q.shown;
     EXPECT_EQ(quoted("abcdef", 3), "abc...");

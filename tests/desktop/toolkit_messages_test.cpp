@@ -71,11 +71,12 @@ TEST_F(Messages, OneLineForAPlatformThatCannotStart) {
     EXPECT_EQ(ToolkitMessages("wayland").platformFailure(), "the Wayland display wayland-0 does not answer");
     EXPECT_EQ(ToolkitMessages("eglfs").platformFailure(), "Qt's platform \"eglfs\" could not start");
     for (const auto& [platform, line] :
-         {std::pair{"wayland", "Qt's platform plugin \"wayland\" is not installed (the package qt6-wayland provides it)"},
+         {std::pair{"wayland",
+                    "Qt's platform plugin \"wayland\" is not installed (the package qt6-wayland provides it)"},
           std::pair{"xcb", "Qt's platform plugin \"xcb\" is not installed (the package libqt6gui6 provides it)"},
           std::pair{"vnc", "Qt's platform plugin \"vnc\" is not installed"}}) {
         ToolkitMessages messages(platform);
-        qWarning("qt.qpa.plugin: Could not find the Qt platform plugin \"%s\" in \"\"", platform);
+        qWarning(R"(qt.qpa.plugin: Could not find the Qt platform plugin "%s" in "")", platform);
         EXPECT_EQ(messages.platformFailure(), line);
     }
     unsetenv("DISPLAY");

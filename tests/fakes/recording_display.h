@@ -16,7 +16,7 @@ inline std::string describe(Colour c) {
 class RecordingDisplay final : public DisplayPort {
 public:
     void setBackground(Colour colour) override { calls.push_back("setBackground " + describe(colour)); }
-    void clearSurface() override { calls.push_back("clearSurface"); }
+    void clearSurface() override { calls.emplace_back("clearSurface"); }
     void setResultVisible(bool visible) override {
         calls.push_back(std::string("setResultVisible ") + (visible ? "true" : "false"));
     }
@@ -28,11 +28,11 @@ public:
     void drawTable(const SymbolTable& table) override {
         drawnSecret = table.secretSymbol;
         drawnEntries = table.entries;
-        calls.push_back("drawTable");
+        calls.emplace_back("drawTable");
     }
     void setMessage(const std::string& text) override {
         message = text;
-        calls.push_back("setMessage");
+        calls.emplace_back("setMessage");
     }
     void setStepCaption(const std::string& text) override {
         caption = text;
