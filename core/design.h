@@ -48,6 +48,9 @@ inline constexpr const char* formMessage = "Io sono un computer speciale, capace
 inline constexpr const char* addressText = "www.zorbelio.example";
 // What the program is, in a line: for the page's description and the installed app's.
 inline constexpr const char* description = "Un computer speciale che legge il tuo pensiero con un gioco di numeri.";
+// Where a face that stays open after ESCI (the page) says that the trick has ended, in the
+// message's font and colour: this far in from the window's top, left and right edges.
+inline constexpr int endedMargin = 16;
 // What a screen reader says of the result label, before the symbol's name.
 inline constexpr const char* resultSpoken = "simbolo rivelato";
 inline constexpr const char* tableName = "tabella dei numeri e dei simboli";

@@ -125,8 +125,10 @@ std::string stylesheetColours() {
            ";\n  --button-pressed-face: " + cssColour(design::buttonPressedFace) +
            ";\n  --button-pressed-border: " + cssColour(design::buttonPressedBorder) +
            ";\n}\n"
-           "#ended { font: " +
-           web::cssFont(message.face, web::px(message.pixels), message.bold, message.italic, true) +
+           "#ended { left: " +
+           web::px(design::endedMargin) + "; top: " + web::px(design::endedMargin) +
+           "; right: " + web::px(design::endedMargin) +
+           "; font: " + web::cssFont(message.face, web::px(message.pixels), message.bold, message.italic, true) +
            "; color: " + cssColour(message.colour) + "; }\n";
 }
 
