@@ -1,15 +1,143 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The design's boxes, mapped.
+// The design's boxes, mapped; and the compact arrangements' formulas, worked out.
 #include "layout.h"
+
+#include <cmath>
+#include <cstddef>
 
 namespace zorbelio {
 
+namespace {
+
+int whole(double pixels) { return static_cast<int>(std::floor(pixels + 0.5)); }
+
+std::size_t slot(Control control) { return static_cast<std::size_t>(control); }
+
+// The compact arrangements, in window pixels (CSS pixels in a browser). The texts' sizes grow
+// with the window's shorter side, from 14 px on a 320-pixel phone (16 from 360) to 28 on a
+// tablet; the buttons are at least 48 pixels square with at least 8 between them; the table
+// takes what the texts leave, at its design's proportions.
+Layout::Formulas compactFormulas(Layout::Arrangement arrangement) {
+    using L = Length;
+    const L width = L::windowWidth();
+    const L height = L::windowHeight();
+    const L shorter = min(width, height);
+    const L margin = 8;
+    const L gap = max(8, rounded(shorter / 40));
+    const L text = clamp(rounded(shorter / 22.5), 14, 28);  // the message and the captions
+    const L address = max(12, rounded(text * 0.75));
+    const L buttonHeight = clamp(rounded(text * 3), 48, 72);
+    const L addressLine = rounded(address * 1.5);
+    const L left = L::inset(L::Side::left) + margin;
+    const L top = L::inset(L::Side::top) + margin;
+    const L right = width - L::inset(L::Side::right) - margin;
+    const L bottom = height - L::inset(L::Side::bottom) - margin;
+    const L across = right - left;
+    const L down = bottom - top;
+    const Rect& area = design::tableArea;
+
+    Layout::Formulas f;
+    const auto set = [&f](Control control, L x, L y, L w, L h, L font) {
+        f.controls[slot(control)] = {std::move(x), std::move(y), std::move(w), std::move(h), std::move(font)};
+    };
+    L tableWidth;
+    L tableHeight;
+    if (arrangement == Layout::Arrangement::upright) {
+        // The table across the width, as high as eight lines of the message, the buttons and the
+        // address below it leave it.
+        const L below = rounded(text * 10) + buttonHeight + addressLine + gap * 3;
+        f.tableUnit = min(across / area.width, (down - below) / area.height);
+        tableWidth = rounded(f.tableUnit * area.width);
+        tableHeight = rounded(f.tableUnit * area.height);
+        f.tableX = left + rounded((across - tableWidth) / 2);
+        f.tableY = top;
+        const L buttonsY = bottom - addressLine - gap - buttonHeight;
+        const L buttonWidth = rounded((across - gap) / 2);
+        const L messageY = f.tableY + tableHeight + gap;
+        set(Control::stepButton, left, buttonsY, buttonWidth, buttonHeight, text);
+        set(Control::exitButton, right - buttonWidth, buttonsY, buttonWidth, buttonHeight, text);
+        set(Control::message, left, messageY, across, buttonsY - gap - messageY, text);
+        set(Control::address, left, bottom - addressLine, across, addressLine, address);
+    } else {
+        // The table at full height on the left, as wide as a column of eleven characters of the
+        // message beside it leaves it; the message, the buttons and the address in that column.
+        const L column = rounded(text * 11);
+        f.tableUnit = min(down / area.height, (across - gap - column) / area.width);
+        tableWidth = rounded(f.tableUnit * area.width);
+        tableHeight = rounded(f.tableUnit * area.height);
+        f.tableX = left;
+        f.tableY = top + rounded((down - tableHeight) / 2);
+        const L columnX = f.tableX + tableWidth + gap;
+        const L columnWidth = right - columnX;
+        const L exitY = bottom - addressLine - gap - buttonHeight;
+        const L stepY = exitY - gap - buttonHeight;
+        set(Control::stepButton, columnX, stepY, columnWidth, buttonHeight, text);
+        set(Control::exitButton, columnX, exitY, columnWidth, buttonHeight, text);
+        set(Control::message, columnX, top, columnWidth, stepY - gap - top, text);
+        set(Control::address, columnX, bottom - addressLine, columnWidth, addressLine, address);
+    }
+    const L unit = f.tableUnit;
+    const Rect& result = design::result;
+    // The revealed symbol where the design has it in the table, at least twice the message's size.
+    set(Control::result, f.tableX + rounded(unit * result.x), f.tableY + rounded(unit * result.y),
+        rounded(unit * result.width), rounded(unit * result.height),
+        max(text * 2, rounded(unit * design::resultPixels)));
+    set(Control::table, f.tableX, f.tableY, tableWidth, tableHeight, max(1, rounded(unit * design::drawingPixels)));
+    f.focusWidth = max(design::focusMinimumWidth, rounded(unit * design::focusWidth));
+    return f;
+}
+
+}  // namespace
+
+Layout::Arrangement Layout::arrangementFor(Size window) {
+    if (window.width >= design::size.width && window.height >= design::size.height) return Arrangement::designed;
+    return window.height >= window.width ? Arrangement::upright : Arrangement::lying;
+}
+
+const Layout::Formulas& Layout::formulas(Arrangement compact) {
+    static const Formulas upright = compactFormulas(Arrangement::upright);
+    static const Formulas lying = compactFormulas(Arrangement::lying);
+    return compact == Arrangement::lying ? lying : upright;
+}
+
+Layout::Layout(const Viewport& viewport, const WindowMetrics& insets)
+    : viewport_(viewport), arrangement_(arrangementFor(viewport.windowSize())) {
+    if (arrangement_ == Arrangement::designed) return;
+    WindowMetrics window = insets;
+    window.width = viewport.windowSize().width;
+    window.height = viewport.windowSize().height;
+    const Formulas& f = formulas(arrangement_);
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        const BoxFormula& box = f.controls.at(i);
+        placed_.at(i) = {.box = {.x = whole(box.x.value(window)),
+                                 .y = whole(box.y.value(window)),
+                                 .width = whole(box.width.value(window)),
+                                 .height = whole(box.height.value(window))},
+                         .fontPixels = whole(box.font.value(window))};
+    }
+    tableOrigin_ = {.x = whole(f.tableX.value(window)), .y = whole(f.tableY.value(window))};
+    tableUnit_ = f.tableUnit.value(window);
+    focusWidth_ = whole(f.focusWidth.value(window));
+}
+
 Layout::Placement Layout::place(Control control) const {
+    if (arrangement_ != Arrangement::designed) return placed_.at(slot(control));
     const design::ControlDesign& designed = design::control(control);
     return {.box = viewport_.map(designed.box), .fontPixels = viewport_.pixels(designed.pixels)};
 }
 
-Rect Layout::cell(int n) const { return viewport_.map(design::cellBox(n)); }
+Point Layout::mapInTable(Point design) const {
+    if (arrangement_ == Arrangement::designed) return viewport_.map(design);
+    return {.x = tableOrigin_.x + whole(tableUnit_ * design.x), .y = tableOrigin_.y + whole(tableUnit_ * design.y)};
+}
+
+Rect Layout::tableRect(const Rect& design) const {
+    const Point topLeft = mapInTable(design.topLeft());
+    const Point end = mapInTable({.x = design.x + design.width, .y = design.y + design.height});
+    return {.x = topLeft.x, .y = topLeft.y, .width = end.x - topLeft.x, .height = end.y - topLeft.y};
+}
+
+double Layout::tableUnit() const { return arrangement_ == Arrangement::designed ? viewport_.scale() : tableUnit_; }
 
 Rect Layout::cellInTable(int n) const {
     const Rect table = box(Control::table);
@@ -21,10 +149,15 @@ Rect Layout::cellInTable(int n) const {
 
 Point Layout::drawnInTable(Point design) const {
     const Rect table = box(Control::table);
-    const Point drawn = viewport_.map(design);
+    const Point drawn = mapInTable(design);
     return {.x = drawn.x - table.x, .y = drawn.y - table.y};
 }
 
-int Layout::focusWidth() const { return design::focusFrameWidth(viewport_.pixels(design::focusWidth)); }
+int Layout::drawingPixels() const { return place(Control::table).fontPixels; }
+
+int Layout::focusWidth() const {
+    if (arrangement_ != Arrangement::designed) return focusWidth_;
+    return design::focusFrameWidth(viewport_.pixels(design::focusWidth));
+}
 
 }  // namespace zorbelio

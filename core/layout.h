@@ -1,20 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where everything goes in one window: each control's box and font size, each table cell's
-// box and each printed text's place, all in the window's logical pixels, from the design's
-// table of controls through the Viewport. Every face places its controls from here alone.
+// box and each printed text's place, all in the window's logical pixels. On a window of the
+// design's size or more, the design's table of controls through the Viewport; on a smaller
+// one (a phone, a small window), a compact arrangement of its own, upright or lying, that
+// keeps every text legible and every button easy to tap. Every face places its controls from
+// here alone, and the page's first stylesheet is written from the same formulas.
 #pragma once
+
+#include <array>
+#include <cstdint>
 
 #include "design.h"
 #include "geometry.h"
+#include "length.h"
 #include "viewport.h"
 
 namespace zorbelio {
 
 class Layout {
 public:
-    // The layout of the viewport as it stands; made anew (it is cheap) whenever the
-    // viewport changes. The viewport must outlive it.
-    explicit Layout(const Viewport& viewport) : viewport_(viewport) {}
+    enum class Arrangement : std::uint8_t {
+        designed,  // the 800 x 600 design, at its own pixels or fitted (the viewport's)
+        upright,   // taller than wide: the table across the top, the message, the buttons, the address
+        lying,     // wider than tall: the table on the left, the rest in a column to its right
+    };
+    // Which arrangement a window of this size gets: a compact one under 800 wide or 600 high.
+    static Arrangement arrangementFor(Size window);
+
+    // The layout of the viewport's window as it stands, with the safe area's insets (a phone's
+    // notch and rounded corners; none on a desktop); made anew (it is cheap) whenever the
+    // window changes. The viewport must outlive it.
+    explicit Layout(const Viewport& viewport, const WindowMetrics& insets = {});
+
+    Arrangement arrangement() const { return arrangement_; }
 
     struct Placement {
         Rect box;        // window pixels; for a control sized to its text, where it starts
@@ -23,19 +41,45 @@ public:
     Placement place(Control control) const;
     Rect box(Control control) const { return place(control).box; }
 
+    // A rectangle in the table's design pixels, in window pixels (its edges mapped, so that
+    // rectangles that touch in the design touch on the screen); one design pixel of the table
+    // is tableUnit() window pixels.
+    Rect tableRect(const Rect& design) const;
+    double tableUnit() const;
     // Number n's cell (its number and its symbol), window pixels.
-    Rect cell(int n) const;
+    Rect cell(int n) const { return tableRect(design::cellBox(n)); }
     // The same, from the top-left of the table's own box, where the canvas and the grid lie.
     Rect cellInTable(int n) const;
     // Where a text printed at a design position is drawn, from the top-left of the table's box.
     Point drawnInTable(Point design) const;
     // The printed texts' font size in window pixels.
-    int drawingPixels() const { return viewport_.pixels(design::drawingPixels); }
+    int drawingPixels() const;
     // The keyboard focus frame's width, never under its minimum.
     int focusWidth() const;
 
+    // A compact arrangement as formulas of the window: each control's box and font size (in
+    // the order of design::controls), and the table's origin and unit (one design pixel of
+    // the table, as a length). The page's stylesheet is written from these.
+    struct BoxFormula {
+        Length x, y, width, height, font;
+    };
+    struct Formulas {
+        std::array<BoxFormula, design::controls.size()> controls;
+        Length tableX, tableY, tableUnit, focusWidth;
+    };
+    static const Formulas& formulas(Arrangement compact);
+
 private:
+    // A design point of the table, mapped.
+    Point mapInTable(Point design) const;
+
     const Viewport& viewport_;
+    Arrangement arrangement_;
+    // The compact arrangement, worked out for this window.
+    std::array<Placement, design::controls.size()> placed_{};
+    Point tableOrigin_;
+    double tableUnit_ = 1;
+    int focusWidth_ = 0;
 };
 
 }  // namespace zorbelio

@@ -40,8 +40,10 @@ bool Viewport::update() {
 }
 
 bool Viewport::setWindowSize(Size size) {
+    const Size before = window_;
     window_ = {.width = std::max(1, size.width), .height = std::max(1, size.height)};
-    return update();
+    const bool compact = window_.width < designSize.width || window_.height < designSize.height;
+    return update() || (compact && window_ != before);
 }
 
 bool Viewport::zoomIn() {

@@ -26,7 +26,8 @@ public:
     explicit Viewport(Start start = Start::design);
 
     // Whenever the window's size changes; a size below 1 x 1 counts as 1 x 1. Each of these
-    // returns true if the mapping changed, and then everything mapped must be placed again.
+    // returns true if the mapping changed (and any change of a window smaller than the
+    // design, whose layout is its own), and then everything mapped must be placed again.
     bool setWindowSize(Size size);
     // The zoom keys: a step larger or smaller, between the design's size and the fit (none
     // on a window smaller than the design, which always gets the fit); back to the start.
@@ -39,6 +40,8 @@ public:
     Point offset() const { return offset_; }
     // min(width / 800, height / 600): the largest scale that shows the whole design.
     double fitFactor() const;
+    // The window's size as last set.
+    Size windowSize() const { return window_; }
 
     // Positions are rounded to whole pixels; a rectangle keeps its mapped edges, so
     // rectangles that touch in the design touch on the screen.

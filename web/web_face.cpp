@@ -72,7 +72,16 @@ void WebFace::layout() {
     if (ended_) return;
     const val window = val::global("window");
     viewport_.setWindowSize({.width = window["innerWidth"].as<int>(), .height = window["innerHeight"].as<int>()});
-    place(Layout(viewport_));
+    // The notch and the rounded corners of a phone, as the page's probe of them measures them.
+    const val probe = window.call<val>("getComputedStyle", byId("safeArea"));
+    const auto inset = [&probe](const char* side) {
+        return val::global("parseFloat")(probe[std::string("padding") + side]).as<double>();
+    };
+    insets_.insetLeft = inset("Left");
+    insets_.insetTop = inset("Top");
+    insets_.insetRight = inset("Right");
+    insets_.insetBottom = inset("Bottom");
+    place(layoutNow());
     paintTable();
 }
 
@@ -101,7 +110,7 @@ void WebFace::paintTable() {
 void WebFace::repaint() {
     paintAsked_ = false;
     if (ended_) return;
-    const Layout layout(viewport_);
+    const Layout layout = layoutNow();
     val canvas = byId(Control::table);
     const double ratio = pixelRatio();
     const Rect area = layout.box(Control::table);

@@ -40,6 +40,7 @@ protected:
     void showChange(Part part) override;
 
 private:
+    Layout layoutNow() const { return Layout(viewport_, insets_); }
     void place(const Layout& layout) const;
     void showResult() const;
     void showTable();
@@ -50,6 +51,7 @@ private:
     emscripten::val& cell(int index) { return cells_.at(index); }
 
     Viewport viewport_{Viewport::Start::fit};  // the page fills the browser's window
+    WindowMetrics insets_;                     // the safe area's, as the browser has them
     int current_ = 0;
     bool ended_ = false;
     bool paintAsked_ = false;

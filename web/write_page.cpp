@@ -19,6 +19,7 @@
 
 #include "design.h"
 #include "input.h"
+#include "layout.h"
 #include "page_fonts.h"
 #include "page_text.h"
 #include "pictographs.h"
@@ -107,13 +108,41 @@ std::string layoutRules(const CssViewport& v, const std::string& indent) {
     return out.str();
 }
 
+// A compact arrangement, for the windows that get it: the same formulas the core's Layout
+// works out, each control's box and font size (its face, weight and colour stay the design's).
+std::string compactRules(Layout::Arrangement arrangement, bool whole, const std::string& indent) {
+    const char* orientation = arrangement == Layout::Arrangement::upright ? "portrait" : "landscape";
+    const Layout::Formulas& f = Layout::formulas(arrangement);
+    // Under the design's width or under its height (CSS pixels may be fractions).
+    std::ostringstream out;
+    out << indent << "@media (max-width: " << design::size.width - 0.02 << "px) and (orientation: " << orientation
+        << "), (max-height: " << design::size.height - 0.02 << "px) and (orientation: " << orientation << ") {\n"
+        << indent << "  :root { --focus-width: " << f.focusWidth.css(whole) << "; }\n";
+    for (const design::ControlDesign& control : design::controls) {
+        const Layout::BoxFormula& box = f.controls.at(static_cast<std::size_t>(control.control));
+        const bool table = control.control == Control::table;
+        out << indent << "  #" << control.name << (table ? ", #table" : "") << " { left: " << box.x.css(whole)
+            << "; top: " << box.y.css(whole);
+        if (!control.sizedToText) out << "; width: " << box.width.css(whole) << "; height: " << box.height.css(whole);
+        if (!table) out << "; font-size: " << box.font.css(whole);
+        out << "; }\n";
+    }
+    out << indent << "}\n";
+    return out.str();
+}
+
 std::string stylesheetLayout(Colour background) {
+    using Arrangement = Layout::Arrangement;
+    const auto both = [](bool whole, const std::string& indent) {
+        return layoutRules(CssViewport(whole), indent) + compactRules(Arrangement::upright, whole, indent) +
+               compactRules(Arrangement::lying, whole, indent);
+    };
     return ":root { --u: min(100vw / " + std::to_string(design::size.width) + ", 100vh / " +
            std::to_string(design::size.height) +
            "); }\n"
            "body { background: " +
-           cssColour(background) + "; }\n" + layoutRules(CssViewport(false), "") +
-           "@supports (width: round(1.5px, 1px)) {\n" + layoutRules(CssViewport(true), "  ") + "}\n";
+           cssColour(background) + "; }\n" + both(false, "") + "@supports (width: round(1.5px, 1px)) {\n" +
+           both(true, "  ") + "}\n";
 }
 
 // The colours the page's styles use that are no control's text colour.

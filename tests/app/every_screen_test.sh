@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The design on screens of every size, in real windows: fitted and centred where the screen
-# is smaller than the design, and fully playable there; filling a wide screen with --fit;
-# zoomed by the keys in the middle of a turn without losing it.
-# Usage: every_screen_test.sh ZORBELIO XSHOT [SCREENSHOT_DIR]
-zorbelio=$1 xshot=$2 shots=${3:-}
+# The design on screens of every size, in real windows: in the compact arrangement where the
+# screen is smaller than the design (a phone upright and lying, small laptops), legible, easy
+# to tap and fully playable there; filling a wide screen with --fit; zoomed by the keys in
+# the middle of a turn without losing it.
+# Usage: every_screen_test.sh ZORBELIO XSHOT LAYOUT_PROBE [SCREENSHOT_DIR]
+zorbelio=$1 xshot=$2 probe=$3 shots=${4:-}
 source "$(dirname "$0")/xsession.sh"
 
 # symbol_area N: the symbol beside number N on the screen, less the rows' edges, where the
@@ -18,20 +19,37 @@ on_screen() { awk -v w="$width" -v h="$height" '{ exit !($1 >= 0 && $2 >= 0 && $
 
 # Both buttons, the message and the address wholly on screen, the buttons drawn there.
 check_controls() {
-    local name rect
-    for name in "645 520 123 32" "645 561 123 32" "612 120 185 363" "3 581 118 16"; do
-        rect=$(mapped $name)
-        on_screen $rect || fail "$name of the design is off the ${width}x$height screen, at $rect"
+    local rect
+    for rect in "$step_box" "$exit_box" "$message_box" "$address_box"; do
+        on_screen $rect || fail "a control is off the ${width}x$height screen, at $rect"
     done
-    for name in "645 520 123 32" "645 561 123 32"; do
-        (($(count $(mapped $name) $blue) < 10)) || fail "no button drawn at $(mapped $name) on ${width}x$height"
+    for rect in "$step_box" "$exit_box"; do
+        (($(count $rect $blue) < 10)) || fail "no button drawn at $rect on ${width}x$height"
     done
+}
+
+# In the compact arrangement: buttons easy to tap, apart, and nothing over anything else.
+check_compact() {
+    local a b
+    for a in "$step_box" "$exit_box"; do
+        awk '{ exit !($3 >= 48 && $4 >= 48) }' <<<"$a" || fail "a button smaller than 48x48 on ${width}x$height: $a"
+    done
+    for a in "$table" "$message_box" "$step_box" "$exit_box" "$address_box"; do
+        for b in "$table" "$message_box" "$step_box" "$exit_box" "$address_box"; do
+            [[ $a == "$b" ]] && continue
+            awk -v a="$a" -v b="$b" 'BEGIN { split(a, p); split(b, q);
+                exit !(p[1] + p[3] + 8 <= q[1] || q[1] + q[3] + 8 <= p[1] || p[2] + p[4] + 8 <= q[2] || q[2] + q[4] + 8 <= p[2]) }' ||
+                fail "$a and $b are not 8 pixels apart on ${width}x$height"
+        done
+    done
+    # The message's yellow letters are in its box.
+    (($(count $message_box $yellow) > 50)) || fail "no message drawn in $message_box on ${width}x$height"
 }
 
 # All 100 numbers on screen, and the 12 multiples of 9 showing the same symbol; read from
 # one grab of the screen (a grab a cell would take minutes under the sanitizers).
 check_table() {
-    local n cell queries=() answers differs=0
+    local n cell queries=() answers differs=0 lit
     for n in $(seq 0 99); do
         cell=$(mapped $((100 * (n % 6))) $((30 * (n / 6))) 50 30)
         on_screen $cell || fail "number $n is off the ${width}x$height screen, at $cell"
@@ -39,8 +57,10 @@ check_table() {
     done
     mapfile -t answers < <(printf '%s\n' "${queries[@]}" | "$xshot" batch 2>/dev/null)
     ((${#answers[@]} == 200)) || fail "the screen could not be read: ${#answers[@]} of 200 answers"
+    # Smaller digits have fewer pixels of the pure colour.
+    lit=$(awk -v s="$viewport_scale" 'BEGIN { n = int(10 * s * s + 0.5); print (n < 4) ? 4 : (n > 10 ? 10 : n) }')
     for n in $(seq 0 99); do
-        ((answers[2 * n] > 10)) || fail "number $n not drawn at $(mapped $((100 * (n % 6))) $((30 * (n / 6))) 50 30) (scale $viewport_scale)"
+        ((answers[2 * n] > lit)) || fail "number $n not drawn at $(mapped $((100 * (n % 6))) $((30 * (n / 6))) 50 30) (scale $viewport_scale)"
         if ((n % 9 == 0)); then
             [[ ${answers[2 * n + 1]} == "${answers[1]}" ]] || fail "the symbol at $n is not the one at 0"
         elif [[ ${answers[2 * n + 1]} != "${answers[1]}" ]]; then
@@ -52,20 +72,23 @@ check_table() {
 }
 
 
-# Smaller than the design: fitted, centred, and a whole turn under real clicks.
-for size in 640x480 800x480 1024x576; do
+# Smaller than the design: the compact arrangement, and a whole turn under real clicks; a
+# Linux phone's screen (360 x 720 under Phosh) upright and turned.
+for size in 360x720 720x360 640x480 1024x576; do
     width=${size%x*} height=${size#*x}
     start_x
-    fit_viewport
+    compact_viewport "$probe"
     start_app
     check_controls
+    check_compact
     click_step
     wait_for 5 table_shown || fail "no table after the first click on $size"
     check_table
+    [[ -z "$shots" || $size != 360x720 ]] || "$xshot" save "$shots/upright.png" 2>/dev/null
     play_to_reveal
     exit_by_esci 2
     stop_x
-    echo "$size: fitted at scale $viewport_scale, offset $viewport_x,$viewport_y; whole turn and ESCI"
+    echo "$size: $compact_arrangement, table at ${viewport_scale:0:5} from $viewport_x,$viewport_y; whole turn and ESCI"
 done
 
 # A wide screen with --fit: the design 1.8 times over, centred, the background either side.

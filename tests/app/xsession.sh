@@ -32,6 +32,25 @@ set_viewport() {
     table=$(mapped 0 0 600 510) message=$(mapped 612 120 185 363) caption=$(mapped 650 524 113 24)
     result=$(mapped 315 244 120 120)
     step_button=$(centre_of 645 520 123 32) exit_button=$(centre_of 645 561 123 32)
+    step_box=$(mapped 645 520 123 32) exit_box=$(mapped 645 561 123 32) address_box=$(mapped 3 581 118 16)
+    message_box=$message
+    background_area=$(mapped 200 530 400 45)  # only the background: between the table and the address
+}
+# compact_viewport PROBE: the compact arrangement of a $width x $height screen, where the
+# core's layout (tests/app/layout_probe) puts each control; the table through the same
+# mapping, at its own origin and unit.
+compact_viewport() {
+    local box_Command2 box_Command1 box_Label1 box_Label2 box_lblResult box_tableCanvas arrangement
+    eval "$("$1" "$width" "$height" | grep -E '^(arrangement|box_|viewport_)')"
+    [[ $arrangement != designed ]] || fail "${width}x$height has no compact arrangement"
+    compact_arrangement=$arrangement
+    table=$(mapped 0 0 600 510) result=$(mapped 315 244 120 120)
+    step_box=$box_Command2 exit_box=$box_Command1 message_box=$box_Label1 address_box=$box_Label2
+    message=$box_Label1
+    step_button=$(awk '{ print int($1 + $3 / 2), int($2 + $4 / 2) }' <<<"$step_box")
+    exit_button=$(awk '{ print int($1 + $3 / 2), int($2 + $4 / 2) }' <<<"$exit_box")
+    caption=$(awk '{ print $1 + 5, $2 + 4, $3 - 10, $4 - 8 }' <<<"$step_box")
+    background_area=$(mapped 400 480 200 30)  # the table's empty corner, past 99
 }
 # fit_viewport: the scale that shows the whole design on the screen, min(width / 800, height / 600).
 fit_viewport() {
@@ -75,7 +94,8 @@ region_hash() { "$xshot" hash "$@" 2>/dev/null; }  # X Y W H
 more_than() { (($(count "${@:2}") > $1)); }        # N X Y W H R G B
 none_of() { (($(count "$@") == 0)); }              # X Y W H R G B
 hash_differs() { [[ $(region_hash "${@:2}") != "$1" ]]; }
-table_shown() { more_than 5000 $table $yellow; }
+# A table is drawn: its symbols' yellow, 5000 pixels at the design's size, fewer when smaller.
+table_shown() { more_than "$(awk -v s="$viewport_scale" 'BEGIN { print int(5000 * (s < 1 ? s * s : 1)) }')" $table $yellow; }
 # The revealed symbol is cyan where nothing else is; some pictographs are thin, and fitted
 # to a small screen smaller still: a few pixels of it tell.
 revealed() { none_of $table $yellow && none_of $table $white && more_than 20 $result $cyan; }
@@ -107,12 +127,9 @@ need_strace() {
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 }
 
-# background_shows: a part of the design that only the background covers shows its colour
-# (between the table and the address, left of the buttons).
+# background_shows: a part of the window that only the background covers shows its colour.
 background_shows() {
-    local area
-    area=$(mapped 200 530 400 45)
-    more_than "$(awk '{ print int($3 * $4 / 2) }' <<<"$area")" $area $blue
+    more_than "$(awk '{ print int($3 * $4 / 2) }' <<<"$background_area")" $background_area $blue
 }
 
 # stop_x: ends the X server that start_x started, and its window manager.

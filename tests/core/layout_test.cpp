@@ -3,6 +3,9 @@
 // grid that lies over it, at the same places.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "layout.h"
@@ -69,7 +72,6 @@ const LayoutCase layoutCases[] = {
      {107, 0, 827, 707},
      {107, 360, 133, 40},
      4},
-    {"aPhoneUpright", {360, 640}, Viewport::Start::fit, {290, 419, 56, 14}, 9, {0, 185, 279, 239}, {0, 307, 45, 13}, 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutOfAWindow, ::testing::ValuesIn(layoutCases),
@@ -83,4 +85,105 @@ TEST(Layout, EveryControlHasItsDesignedFontAndName) {
     EXPECT_STREQ(design::control(Control::address).face, "Verdana");
     EXPECT_TRUE(design::control(Control::address).italic);
     EXPECT_TRUE(design::control(Control::address).sizedToText);
+}
+
+namespace {
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool inside(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+struct CompactCase {
+    Size window;
+    Layout::Arrangement arrangement;
+};
+
+class CompactLayout : public ::testing::TestWithParam<CompactCase> {};
+
+}  // namespace
+
+// Every phone and tablet size, upright and turned, and small desktop windows: legible, easy to
+// tap, nothing overlapping, nothing off the window.
+TEST_P(CompactLayout, IsLegibleAndEasyToTap) {
+    const CompactCase& c = GetParam();
+    Viewport viewport(Viewport::Start::fit);
+    viewport.setWindowSize(c.window);
+    const Layout layout(viewport);
+    ASSERT_EQ(layout.arrangement(), c.arrangement);
+    const bool small = std::min(c.window.width, c.window.height) < 360;
+    const Layout::Placement message = layout.place(Control::message);
+    const Layout::Placement step = layout.place(Control::stepButton);
+    const Layout::Placement exit = layout.place(Control::exitButton);
+    const Layout::Placement address = layout.place(Control::address);
+    const Layout::Placement result = layout.place(Control::result);
+    EXPECT_GE(message.fontPixels, small ? 14 : 16);
+    EXPECT_GE(step.fontPixels, small ? 14 : 16);
+    EXPECT_EQ(exit.fontPixels, step.fontPixels);
+    EXPECT_GE(address.fontPixels, small ? 11 : 12);
+    EXPECT_GE(layout.drawingPixels(), small ? 12 : 14);
+    EXPECT_GE(result.fontPixels, 2 * message.fontPixels);
+    for (const Rect& button : {step.box, exit.box}) {
+        EXPECT_GE(button.width, small ? 44 : 48);
+        EXPECT_GE(button.height, small ? 44 : 48);
+    }
+    const int apart = std::max(exit.box.x - (step.box.x + step.box.width), exit.box.y - (step.box.y + step.box.height));
+    EXPECT_GE(apart, 8);
+    const Rect window{.x = 0, .y = 0, .width = c.window.width, .height = c.window.height};
+    const Rect table = layout.box(Control::table);
+    const Rect boxes[] = {table, message.box, step.box, exit.box, address.box};
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        EXPECT_TRUE(inside(window, boxes[i])) << design::controls.at(i).name;
+        EXPECT_GT(boxes[i].height, 0) << design::controls.at(i).name;
+        for (std::size_t j = i + 1; j < std::size(boxes); ++j)
+            EXPECT_FALSE(overlap(boxes[i], boxes[j])) << i << " " << j;
+    }
+    // Room for the longest message: eight lines.
+    EXPECT_GE(message.box.height, 8 * message.fontPixels * 5 / 4);
+    // The table's cells: within the table, alike in size, row by row, and the result within it.
+    EXPECT_TRUE(inside(table, layout.cell(0)));
+    EXPECT_TRUE(inside(table, layout.cell(99)));
+    EXPECT_EQ(layout.cell(54).x, layout.cell(0).x);
+    EXPECT_GT(layout.cell(6).y, layout.cell(0).y);
+    EXPECT_LE(std::abs(layout.cell(9).width - layout.cell(27).width), 1);
+    EXPECT_TRUE(inside(table, result.box));
+}
+
+const CompactCase compactCases[] = {
+    {{320, 480}, Layout::Arrangement::upright},  {{480, 320}, Layout::Arrangement::lying},
+    {{360, 640}, Layout::Arrangement::upright},  {{640, 360}, Layout::Arrangement::lying},
+    {{360, 780}, Layout::Arrangement::upright},  {{780, 360}, Layout::Arrangement::lying},
+    {{390, 844}, Layout::Arrangement::upright},  {{844, 390}, Layout::Arrangement::lying},
+    {{412, 915}, Layout::Arrangement::upright},  {{915, 412}, Layout::Arrangement::lying},
+    {{768, 1024}, Layout::Arrangement::upright}, {{360, 720}, Layout::Arrangement::upright},
+    {{720, 360}, Layout::Arrangement::lying},    {{640, 480}, Layout::Arrangement::lying},
+    {{799, 599}, Layout::Arrangement::lying},    {{1280, 599}, Layout::Arrangement::lying},
+    {{799, 1000}, Layout::Arrangement::upright},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, CompactLayout, ::testing::ValuesIn(compactCases), [](const auto& info) {
+    return std::to_string(info.param.window.width) + "x" + std::to_string(info.param.window.height);
+});
+
+TEST(Length, WorksOutAndWritesTheSameFormula) {
+    const Length width = Length::windowWidth();
+    const Length shorter = min(width, Length::windowHeight());
+    const Length text = clamp(rounded(shorter / 22.5), 14, 28);
+    const Length inset = Length::inset(Length::Side::left) + 8;
+    const WindowMetrics phone{.width = 360, .height = 640, .insetLeft = 12};
+    EXPECT_EQ(text.value(phone), 16);
+    EXPECT_EQ(text.value({.width = 320, .height = 480}), 14);
+    EXPECT_EQ(text.value({.width = 1024, .height = 768}), 28);
+    EXPECT_EQ(inset.value(phone), 20);
+    EXPECT_EQ(rounded(Length(2.5)).value({}), 3);  // halves up, as CSS round() does
+    EXPECT_EQ(floored(Length(2.9)).value({}), 2);
+    EXPECT_EQ((width * 0.5 - 10).value(phone), 170);
+    EXPECT_EQ(text.css(), "max(14px, min(round((min(100vw, 100vh) / 22.5), 1px), 28px))");
+    EXPECT_EQ(text.css(false), "max(14px, min((min(100vw, 100vh) / 22.5), 28px))");
+    EXPECT_EQ(inset.css(), "calc(env(safe-area-inset-left, 0px) + 8px)");
+    EXPECT_EQ(floored(width / 3).css(), "round(down, (100vw / 3), 1px)");
 }

@@ -41,8 +41,8 @@ private:
 
 void AccessibleTableTest::init() {
     window = std::make_unique<QWidget>();
-    window->resize(1024, 576);  // fitted at 0.96, centred: cells on fractional design pixels
-    viewport = new WindowViewport(Viewport::Start::design, window.get());
+    window->resize(1100, 700);  // fitted at 1.167, centred: cells on fractional design pixels
+    viewport = new WindowViewport(Viewport::Start::fit, window.get());
     viewport->setWindowSize(window->size());
     canvas = new TableCanvas(*viewport, shown.drawing, shown.table, window.get());
     window->show();

@@ -16,11 +16,14 @@
 #include "desktop_test_support.h"
 #include "font_book.h"
 #include "frmmain.h"
+#include "layout.h"
 #include "message_label.h"
+#include "qt_types.h"
 #include "scripted_random.h"
 #include "table_canvas.h"
 #include "window_viewport.h"
 
+using namespace zorbelio;
 using namespace zorbelio::desktop;
 using zorbelio::desktop::testing::count;
 using zorbelio::fakes::ScriptedRandom;
@@ -50,10 +53,14 @@ double contrast(const QColor& a, const QColor& b) {
     return la > lb ? la / lb : lb / la;
 }
 
-QRect mappedSymbol(const WindowViewport& stage, int n) {
-    const QRect cell = stage.map(symbolCell(n));
-    const int edge = qCeil(4 * stage.scale());
-    return {cell.topLeft() + QPoint(0, edge), QSize(qFloor(50 * stage.scale()), qFloor(22 * stage.scale()) - edge)};
+// A design rectangle of the table in the window, as the layout places the table.
+QRect inTable(const Layout& layout, const QRect& design) { return toQRect(layout.tableRect(fromQRect(design))); }
+
+QRect mappedSymbol(const Layout& layout, int n) {
+    const QRect cell = inTable(layout, symbolCell(n));
+    const double unit = layout.tableUnit();
+    const int edge = qCeil(4 * unit);
+    return {cell.topLeft() + QPoint(0, edge), QSize(qFloor(50 * unit), qFloor(22 * unit) - edge)};
 }
 
 }  // namespace
@@ -80,8 +87,8 @@ private slots:
     void highDpiDrawsAtFullResolution();
     void screenReaderNamesAndRoles_data();
     void screenReaderNamesAndRoles();
-    void smallWindowFitsTheWholeDesign_data();
-    void smallWindowFitsTheWholeDesign();
+    void smallWindowGetsTheCompactArrangement_data();
+    void smallWindowGetsTheCompactArrangement();
     void zoomRedrawsAndKeepsTheTurn();
     void unzoomedLargeWindowKeepsTheDesignsPixels();
     void followsItsScreenAndKeepsTheTurn();
@@ -472,7 +479,7 @@ void FrmMainTest::screenReaderNamesAndRoles() {
         QCOMPARE(grid->rowCount(), 17);
         QCOMPARE(grid->columnCount(), 6);
         QVERIFY(!table->rect().isEmpty());
-        const WindowViewport& stage = window->viewport();
+        const Layout layout(window->viewport().viewport());
         for (int n = 0; n < 100; ++n) {
             QAccessibleInterface* cell = grid->cellAt(n / 6, n % 6);
             QVERIFY2(cell, qPrintable(QString::number(n)));
@@ -480,7 +487,7 @@ void FrmMainTest::screenReaderNamesAndRoles() {
             // The secret "n" at every multiple of 9, "f" elsewhere, as the scripted deal has it.
             QCOMPARE(cell->text(QAccessible::Name), QString::number(n) + (n % 9 == 0 ? QLatin1String(" quadrato nero")
                                                                                      : QLatin1String(" sagittario")));
-            const QRect mapped = stage.map(QRect(100 * (n % 6), 30 * (n / 6), 100, 30));
+            const QRect mapped = inTable(layout, QRect(100 * (n % 6), 30 * (n / 6), 100, 30));
             QCOMPARE(cell->rect(), QRect(window->mapToGlobal(mapped.topLeft()), mapped.size()));
             QCOMPARE(cell->tableCellInterface()->rowIndex(), n / 6);
             QCOMPARE(table->indexOfChild(cell), n);
@@ -496,47 +503,65 @@ void FrmMainTest::screenReaderNamesAndRoles() {
 
 void FrmMainTest::checkMappedTable(const QImage& image) {
     const WindowViewport& stage = window->viewport();
+    const Layout layout(stage.viewport());
     const QRect screen = window->rect();
     for (const char* name : {"Command2", "Command1", "Label1", "Label2", "lblResult"}) {
         QVERIFY2(screen.contains(control<QWidget>(name)->geometry()), name);
     }
-    QCOMPARE(control<QPushButton>("Command2")->geometry(), stage.map(QRect(645, 520, 123, 32)));
-    QCOMPARE(control<QPushButton>("Command1")->geometry(), stage.map(QRect(645, 561, 123, 32)));
-    QCOMPARE(control<QLabel>("Label1")->geometry(), stage.map(QRect(612, 120, 185, 363)));
-    QCOMPARE(control<QPushButton>("Command2")->font().pixelSize(), stage.pixels(13));
-    QCOMPARE(control<QLabel>("Label1")->font().pixelSize(), stage.pixels(21));
-    const QImage secret = image.copy(mappedSymbol(stage, 0));
+    // As designed on a window of the design's size or more, or in the compact arrangement.
+    if (layout.arrangement() == Layout::Arrangement::designed) {
+        QCOMPARE(control<QPushButton>("Command2")->geometry(), stage.map(QRect(645, 520, 123, 32)));
+        QCOMPARE(control<QPushButton>("Command1")->geometry(), stage.map(QRect(645, 561, 123, 32)));
+        QCOMPARE(control<QLabel>("Label1")->geometry(), stage.map(QRect(612, 120, 185, 363)));
+        QCOMPARE(control<QPushButton>("Command2")->font().pixelSize(), stage.pixels(13));
+        QCOMPARE(control<QLabel>("Label1")->font().pixelSize(), stage.pixels(21));
+    } else {
+        QCOMPARE(control<QPushButton>("Command2")->geometry(), toQRect(layout.box(Control::stepButton)));
+        QCOMPARE(control<QPushButton>("Command1")->geometry(), toQRect(layout.box(Control::exitButton)));
+        QCOMPARE(control<QLabel>("Label1")->geometry(), toQRect(layout.box(Control::message)));
+        QCOMPARE(control<QPushButton>("Command2")->font().pixelSize(), layout.place(Control::stepButton).fontPixels);
+        QCOMPARE(control<QLabel>("Label1")->font().pixelSize(), layout.place(Control::message).fontPixels);
+        for (const char* name : {"Command2", "Command1"}) {
+            QVERIFY2(control<QWidget>(name)->width() >= 48 && control<QWidget>(name)->height() >= 48, name);
+        }
+        QVERIFY(control<QLabel>("Label1")->font().pixelSize() >= 16);
+    }
+    const QImage secret = image.copy(mappedSymbol(layout, 0));
     QVERIFY(count(secret, secret.rect(), yellow) > 20);
+    // Smaller glyphs have fewer pixels of the pure colour.
+    const int lit = qMax(4, qRound(10 * layout.tableUnit() * layout.tableUnit()));
     for (int n = 0; n < 100; ++n) {
         const QString cell = QString::number(n);
-        QVERIFY2(screen.contains(stage.map(numberCell(n))), qPrintable(cell));
-        QVERIFY2(count(image, stage.map(numberCell(n)), white) > 10, qPrintable(cell));
-        QVERIFY2(count(image, stage.map(symbolCell(n)), yellow) > 10, qPrintable(cell));
-        if (n % 9 == 0) QVERIFY2(image.copy(mappedSymbol(stage, n)) == secret, qPrintable(cell));
+        QVERIFY2(screen.contains(inTable(layout, numberCell(n))), qPrintable(cell));
+        QVERIFY2(count(image, inTable(layout, numberCell(n)), white) > lit, qPrintable(cell));
+        QVERIFY2(count(image, inTable(layout, symbolCell(n)), yellow) > lit, qPrintable(cell));
+        if (n % 9 == 0) QVERIFY2(image.copy(mappedSymbol(layout, n)) == secret, qPrintable(cell));
     }
-    QVERIFY(image.copy(mappedSymbol(stage, 1)) != secret);
+    QVERIFY(image.copy(mappedSymbol(layout, 1)) != secret);
 }
 
-void FrmMainTest::smallWindowFitsTheWholeDesign_data() {
+void FrmMainTest::smallWindowGetsTheCompactArrangement_data() {
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<double>("scale");
-    QTest::newRow("640x480") << QSize(640, 480) << 0.8;
-    QTest::newRow("800x480") << QSize(800, 480) << 0.8;
-    QTest::newRow("1024x576") << QSize(1024, 576) << 0.96;
+    QTest::addColumn<int>("arrangement");
+    QTest::newRow("640x480") << QSize(640, 480) << int(Layout::Arrangement::lying);
+    QTest::newRow("1024x576") << QSize(1024, 576) << int(Layout::Arrangement::lying);
+    QTest::newRow("720x360") << QSize(720, 360) << int(Layout::Arrangement::lying);
+    QTest::newRow("360x720") << QSize(360, 720) << int(Layout::Arrangement::upright);
 }
 
-void FrmMainTest::smallWindowFitsTheWholeDesign() {
+void FrmMainTest::smallWindowGetsTheCompactArrangement() {
     QFETCH(QSize, size);
-    QFETCH(double, scale);
+    QFETCH(int, arrangement);
     window->resize(size);
-    QCOMPARE(window->viewport().scale(), scale);
+    const Layout layout(window->viewport().viewport());
+    QCOMPARE(int(layout.arrangement()), arrangement);
     random->push({0.75f});
     click();
     checkMappedTable(shot());
-    // The revealed symbol stands at its mapped place, in cyan.
+    // The revealed symbol stands at its place in the table, in cyan.
     click(5);
     auto* result = control<QLabel>("lblResult");
-    QCOMPARE(result->pos(), window->viewport().map(QPoint(315, 244)));
+    QCOMPARE(result->pos(), toQPoint(layout.box(Control::result).topLeft()));
     QVERIFY(window->rect().contains(result->geometry()));
     QVERIFY(count(shot(), result->geometry(), cyan) > 50);
 }
@@ -592,12 +617,12 @@ void FrmMainTest::followsItsScreenAndKeepsTheTurn() {
     const QString message = control<QLabel>("Label1")->text();
     emit screen->geometryChanged(QRect(0, 0, 640, 480));
     QCOMPARE(window->size(), QSize(640, 480));
-    QCOMPARE(window->viewport().scale(), 0.8);
+    QCOMPARE(Layout(window->viewport().viewport()).arrangement(), Layout::Arrangement::lying);
     checkMappedTable(shot());
-    emit screen->geometryChanged(QRect(0, 0, 480, 640));
-    QCOMPARE(window->viewport().scale(), 0.6);
-    QCOMPARE(window->viewport().offset(), QPoint(0, 140));
+    emit screen->geometryChanged(QRect(0, 0, 480, 640));  // turned
+    QCOMPARE(Layout(window->viewport().viewport()).arrangement(), Layout::Arrangement::upright);
     checkMappedTable(shot());
+    QCOMPARE(control<QLabel>("Label1")->text(), message);
     emit screen->geometryChanged(original);
     QCOMPARE(window->geometry(), original);
     QCOMPARE(control<QLabel>("Label1")->text(), message);
@@ -623,7 +648,7 @@ void FrmMainTest::everyMessageIsAnnouncedAfterItsClick() {
 void FrmMainTest::focusFrameContrastsWithFaceAndBackground_data() {
     QTest::addColumn<QSize>("size");
     QTest::newRow("design size") << QSize(800, 600);
-    QTest::newRow("fitted to 640x480") << QSize(640, 480);
+    QTest::newRow("compact on 640x480") << QSize(640, 480);
     QTest::newRow("zoomed to 2") << QSize(1600, 1200);
 }
 

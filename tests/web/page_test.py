@@ -141,22 +141,33 @@ class Page:
         return self.js("return [...document.querySelectorAll('#table [role=gridcell]')].map(c => c.textContent)")
 
     def symbol_images(self):
-        """Each cell's symbol as the canvas holds it: a hash of its device pixels, less the
-        edges where the tails of the neighbouring rows' pictographs may reach."""
+        """Each cell's symbol as the canvas holds it: a hash of its device pixels within their own
+        bounds, found in the right half of the cell as the grid over the canvas places it, less
+        the edges where the tails of the neighbouring rows' pictographs may reach."""
         return self.js("""
-            const canvas = document.getElementById('tableCanvas');
-            const ratio = devicePixelRatio;
-            const scale = Math.min(innerWidth / 800, innerHeight / 600);  // the fit, as the page maps
-            const device = design => Math.round(Math.round(design * scale) * ratio);
-            const edge = Math.ceil(4 * scale * ratio);
-            const context = canvas.getContext('2d');
+            const canvas = document.getElementById('tableCanvas'), area = canvas.getBoundingClientRect();
+            const ratio = devicePixelRatio, context = canvas.getContext('2d');
+            // One region's size for every cell (cells differ by a pixel where their edges round).
+            const first = document.getElementById('cell0').getBoundingClientRect();
+            const edge = Math.ceil(first.height / 30 * 4 * ratio);
+            const w = Math.floor(first.width * 0.52 * ratio), h = Math.floor(first.height * 22 / 30 * ratio) - edge;
             const hashes = [];
             for (let n = 0; n < 100; n++) {
-                const x = device(100 * (n % 6) + 50), y = device(30 * Math.floor(n / 6)) + edge;
-                const w = Math.floor(50 * scale * ratio), h = Math.floor(22 * scale * ratio) - edge;
+                const cell = document.getElementById('cell' + n).getBoundingClientRect();
+                const x = Math.round((cell.left - area.left + cell.width * 0.46) * ratio);
+                const y = Math.round((cell.top - area.top) * ratio) + edge;
                 const data = context.getImageData(x, y, w, h).data;
-                let hash = 0, lit = 0;
-                for (let i = 0; i < data.length; i++) { hash = (hash * 31 + data[i]) | 0; if (i % 4 == 3 && data[i]) lit++; }
+                let left = w, right = -1, top = h, bottom = -1, lit = 0;
+                for (let i = 3; i < data.length; i += 4) {
+                    if (!data[i]) continue;
+                    const px = (i >> 2) % w, py = Math.floor((i >> 2) / w);
+                    left = Math.min(left, px); right = Math.max(right, px); top = Math.min(top, py); bottom = Math.max(bottom, py);
+                    lit++;
+                }
+                let hash = right - left;
+                for (let py = top; py <= bottom; py++)
+                    for (let px = left; px <= right; px++)
+                        for (let k = 0; k < 4; k++) hash = (hash * 31 + data[(py * w + px) * 4 + k]) | 0;
                 hashes.push([hash, lit]);
             }
             return hashes;""")
@@ -225,7 +236,8 @@ def places(page):
 def first_frame_layout(page):
     """The page's stylesheet places everything as the module does, before the module has run:
     the same pixels once the module's own places are taken away again."""
-    for width, height, ratio in [(360, 640, 3), (320, 480, 1), (1001, 677, 1), (1366, 768, 1), (1920, 1080, 2)]:
+    for width, height, ratio in [(360, 640, 3), (320, 480, 1), (640, 360, 2), (412, 915, 3), (768, 1024, 2),
+                                 (1001, 677, 1), (1366, 768, 1), (1920, 1080, 2)]:
         if not page.open(width, height, ratio, mobile=width < 400):
             continue
         placed = places(page)
@@ -338,25 +350,126 @@ def focus_on_its_cell(page):
         if not check(page.js("return document.activeElement.id") == "cell54", f"Down x9 did not reach cell 54 ({where})"):
             continue
         found = page.js("""
-            const scale = Math.min(innerWidth / 800, innerHeight / 600);
-            const x0 = Math.round((innerWidth - 800 * scale) / 2), y0 = Math.round((innerHeight - 600 * scale) / 2);
-            const at = d => Math.round(d * scale);
-            const expected = [x0 + at(0), y0 + at(270), at(100), at(300) - at(270)];
             const r = document.activeElement.getBoundingClientRect();
             const canvas = document.getElementById('tableCanvas').getBoundingClientRect();
             const outline = getComputedStyle(document.activeElement);
-            // The white number's pixels inside the framed box, on the canvas.
+            // The white number's pixels in the frame's row, from half a cell before the frame to
+            // half a cell after it: all of them must lie in the frame's left half.
             const ratio = devicePixelRatio;
-            const data = document.getElementById('tableCanvas').getContext('2d').getImageData(
-                Math.round((r.left - canvas.left) * ratio), Math.round((r.top - canvas.top) * ratio),
-                Math.round(r.width / 2 * ratio), Math.round(r.height * ratio)).data;
-            let white = 0;
-            for (let i = 0; i < data.length; i += 4) white += data[i] === 255 && data[i + 1] === 255 && data[i + 2] === 255;
-            return {box: [r.left, r.top, r.width, r.height], expected, white,
+            const x0 = Math.round((r.left - canvas.left - r.width / 2) * ratio), w = Math.round(1.5 * r.width * ratio);
+            const y0 = Math.round((r.top - canvas.top) * ratio), h = Math.round(r.height * ratio);
+            const data = document.getElementById('tableCanvas').getContext('2d').getImageData(x0, y0, w, h).data;
+            let white = 0, first = w, last = -1;
+            for (let i = 0; i < data.length; i += 4) {
+                if (!(data[i] === 255 && data[i + 1] === 255 && data[i + 2] === 255 && data[i + 3] === 255)) continue;
+                const x = (i >> 2) % w;
+                white++; first = Math.min(first, x); last = Math.max(last, x);
+            }
+            const frameLeft = Math.round(r.width / 2 * ratio), frameMiddle = frameLeft + Math.round(r.width / 2 * ratio);
+            return {white, inside: first >= frameLeft && last < frameMiddle, first, last, frameLeft, frameMiddle,
                     outline: [outline.outlineStyle, outline.outlineColor]};""")
-        check(found["box"] == found["expected"], f"cell 54 is framed at {found['box']}, drawn at {found['expected']} ({where})")
-        check(found["white"] > 20, f"the frame of cell 54 holds no drawn number ({where})")
+        check(found["white"] > 20 and found["inside"],
+              f"the frame of cell 54 does not hold its drawn number ({where}: {found})")
         check(found["outline"] == ["solid", "rgb(232, 62, 0)"], f"cell 54's frame: {found['outline']} ({where})")
+
+
+PHONES = [(320, 480), (360, 640), (360, 780), (390, 844), (412, 915)]
+
+
+def tap(page, element_id):
+    box = page.js(f"const r = document.getElementById('{element_id}').getBoundingClientRect();"
+                  "return [r.left + r.width / 2, r.top + r.height / 2]")
+    for kind in ["touchStart", "touchEnd"]:
+        page.cdp("Input.dispatchTouchEvent",
+                 {"type": kind, "touchPoints": [] if kind == "touchEnd" else [{"x": box[0], "y": box[1]}]})
+
+
+def compact_sizes(page, width, height):
+    """What a phone or a tablet shows: legible, easy to tap, nothing over anything else or off
+    the window, no scrolling; a turn by taps with every message inside its box."""
+    where = f"{width}x{height}"
+    if not page.open(width, height, 2, mobile=True):
+        return
+    small = min(width, height) < 360
+    compact = width < 800 or height < 600
+    measure = lambda: page.js("""
+        const r = id => { const b = document.getElementById(id).getBoundingClientRect();
+                          return [b.left, b.top, b.width, b.height]; };
+        const font = id => parseFloat(getComputedStyle(document.getElementById(id)).fontSize);
+        const label = document.getElementById('Label1');
+        const address = document.getElementById('Label2');
+        return {boxes: {Label1: r('Label1'), Command2: r('Command2'), Command1: r('Command1'), Label2: r('Label2'),
+                        tableCanvas: r('tableCanvas')},
+                fonts: {Label1: font('Label1'), Command2: font('Command2'), Command1: font('Command1'),
+                        Label2: font('Label2'), lblResult: font('lblResult')},
+                cell: document.getElementById('cell0').getBoundingClientRect().height,
+                overflow: label.scrollHeight > label.clientHeight + 1 || address.scrollWidth > address.clientWidth + 1,
+                scrolls: document.scrollingElement.scrollHeight > innerHeight ||
+                         document.scrollingElement.scrollWidth > innerWidth};""")
+    m = measure()
+    boxes, fonts = m["boxes"], m["fonts"]
+    if compact:
+        for name in ("Label1", "Command2", "Command1"):
+            check(fonts[name] >= (14 if small else 16), f"{name} at {fonts[name]} px ({where})")
+        check(fonts["Label2"] >= (11 if small else 12), f"the address at {fonts['Label2']} px ({where})")
+        check(fonts["lblResult"] >= 2 * fonts["Label1"], f"the revealed symbol at {fonts['lblResult']} px ({where})")
+        for name in ("Command2", "Command1"):
+            least = 44 if small else 48
+            check(boxes[name][2] >= least and boxes[name][3] >= least, f"{name} is {boxes[name][2:]} ({where})")
+        a, b = boxes["Command2"], boxes["Command1"]
+        apart = max(b[0] - (a[0] + a[2]), b[1] - (a[1] + a[3]))
+        check(apart >= 8, f"the buttons are {apart} px apart ({where})")
+    names = list(boxes)
+    for i, first in enumerate(names):
+        x, y, w, h = boxes[first]
+        check(x >= 0 and y >= 0 and x + w <= width + 0.5 and y + h <= height + 0.5, f"{first} is off the window ({where})")
+        for second in names[i + 1:] if compact else []:  # the design's table area reaches under the message
+            u, v, p, q = boxes[second]
+            check(x + w <= u or u + p <= x or y + h <= v or v + q <= y, f"{first} and {second} overlap ({where})")
+    check(not m["scrolls"], f"the page scrolls ({where})")
+    # A turn by taps: every message inside its box, the table's numbers legible.
+    tap(page, "Command2")
+    page.wait(lambda: page.message() == STEPS[0], f"a tap did not start a turn ({where})")
+    m = measure()
+    if compact:
+        check(round(m["cell"] * 27 / 30) >= (12 if small else 14), f"the table's numbers are small ({where}: {m['cell']})")
+    for _ in range(7):
+        check(not measure()["overflow"], f"the message {page.message()[:30]!r} overflows its box ({where})")
+        if page.revealed():
+            break
+        before = page.message()
+        tap(page, "Command2")
+        page.wait(lambda: page.message() != before, f"a tap did nothing ({where})")
+    check(page.revealed(), f"no reveal by taps ({where})")
+
+
+def turning_keeps_the_turn(page):
+    """A phone turned in the middle of a turn: the same step, message and table, the first frame
+    laid out without a shift."""
+    page.open(360, 640, 3, mobile=True)
+    page.click_step()
+    page.click_step()
+    message, cells = page.message(), page.cells()
+    page.cdp("Emulation.setDeviceMetricsOverride", {"width": 640, "height": 360, "deviceScaleFactor": 3, "mobile": True})
+    page.wait(lambda: page.js("return document.getElementById('tableCanvas').getBoundingClientRect().height > "
+                              "document.getElementById('tableCanvas').getBoundingClientRect().width * 0.8"),
+              "the table did not take the lying arrangement")
+    check(page.message() == message and page.cells() == cells, "turning the phone changed the turn")
+    check(page.caption() == "FATTO", "turning the phone changed the step")
+    page.cdp("Page.captureScreenshot")  # a frame, for the canvas
+    page.wait(lambda: all(i == page.symbol_images()[0] for i in page.symbol_images()[9::9]),
+              "after turning, the multiples of 9 do not show the same image")
+
+
+def no_layout_shift(page):
+    """The first frame already has the module's layout: the module's taking over moves nothing."""
+    for width, height in [(360, 640), (640, 360), (1280, 800)]:
+        page.open(width, height, 2, mobile=width < 800)
+        shifts = page.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            new PerformanceObserver(() => {}).observe({type: 'layout-shift', buffered: true});
+            setTimeout(() => done(performance.getEntriesByType('layout-shift').map(e => e.value)), 300);""")
+        check(not any(shifts), f"the page shifted its layout at {width}x{height}: {shifts}")
 
 
 def touch(page):
@@ -478,6 +591,13 @@ def main():
         touch(page)
         keyboard(page)
         focus_on_its_cell(page)
+        for width, height in PHONES + [(768, 1024)]:
+            compact_sizes(page, width, height)
+            compact_sizes(page, height, width)
+        turning_keeps_the_turn(page)
+        no_layout_shift(page)
+        print("phones and tablets upright and lying: legible, easy to tap, nothing overlapping, no scrolling, "
+              "a turn by taps; turning mid-turn; no layout shift", flush=True)
         print("taps, Tab, Space, Enter, a held Enter, the arrows, the framed cell on its drawn cell", flush=True)
         accessibility_tree(page)
         if axe:
