@@ -19,24 +19,29 @@ std::size_t slot(Control control) { return static_cast<std::size_t>(control); }
 // takes what the texts leave, at its design's proportions.
 Layout::Formulas compactFormulas(Layout::Arrangement arrangement) {
     using L = Length;
+    Layout::Formulas f;
+    // A part used in several places, named once (the page's stylesheet defines it once).
+    const auto name = [&f](const char* part, const L& length) {
+        f.named.push_back(length.named(std::string("c-") + part));
+        return f.named.back();
+    };
     const L width = L::windowWidth();
     const L height = L::windowHeight();
-    const L shorter = min(width, height);
+    const L shorter = name("shorter", min(width, height));
     const L margin = 8;
-    const L gap = max(8, rounded(shorter / 40));
-    const L text = clamp(rounded(shorter / 22.5), 14, 28);  // the message and the captions
-    const L address = max(12, rounded(text * 0.75));
-    const L buttonHeight = clamp(rounded(text * 3), 48, 72);
-    const L addressLine = rounded(address * 1.5);
-    const L left = L::inset(L::Side::left) + margin;
-    const L top = L::inset(L::Side::top) + margin;
-    const L right = width - L::inset(L::Side::right) - margin;
-    const L bottom = height - L::inset(L::Side::bottom) - margin;
-    const L across = right - left;
-    const L down = bottom - top;
+    const L gap = name("gap", max(8, rounded(shorter / 40)));
+    const L text = name("text", clamp(rounded(shorter / 22.5), 14, 28));  // the message and the captions
+    const L address = name("address", max(12, rounded(text * 0.75)));
+    const L buttonHeight = name("button", clamp(rounded(text * 3), 48, 72));
+    const L addressLine = name("address-line", rounded(address * 1.5));
+    const L left = name("left", L::inset(L::Side::left) + margin);
+    const L top = name("top", L::inset(L::Side::top) + margin);
+    const L right = name("right", width - L::inset(L::Side::right) - margin);
+    const L bottom = name("bottom", height - L::inset(L::Side::bottom) - margin);
+    const L across = name("across", right - left);
+    const L down = name("down", bottom - top);
     const Rect& area = design::tableArea;
 
-    Layout::Formulas f;
     const auto set = [&f](Control control, L x, L y, L w, L h, L font) {
         f.controls[slot(control)] = {std::move(x), std::move(y), std::move(w), std::move(h), std::move(font)};
     };
@@ -46,14 +51,14 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement) {
         // The table across the width, as high as eight lines of the message, the buttons and the
         // address below it leave it.
         const L below = rounded(text * 10) + buttonHeight + addressLine + gap * 3;
-        f.tableUnit = min(across / area.width, (down - below) / area.height);
-        tableWidth = rounded(f.tableUnit * area.width);
-        tableHeight = rounded(f.tableUnit * area.height);
-        f.tableX = left + rounded((across - tableWidth) / 2);
+        f.tableUnit = name("unit", min(across / area.width, (down - below) / area.height));
+        tableWidth = name("table-width", rounded(f.tableUnit * area.width));
+        tableHeight = name("table-height", rounded(f.tableUnit * area.height));
+        f.tableX = name("table-x", left + rounded((across - tableWidth) / 2));
         f.tableY = top;
-        const L buttonsY = bottom - addressLine - gap - buttonHeight;
-        const L buttonWidth = rounded((across - gap) / 2);
-        const L messageY = f.tableY + tableHeight + gap;
+        const L buttonsY = name("buttons-y", bottom - addressLine - gap - buttonHeight);
+        const L buttonWidth = name("button-width", rounded((across - gap) / 2));
+        const L messageY = name("message-y", f.tableY + tableHeight + gap);
         set(Control::stepButton, left, buttonsY, buttonWidth, buttonHeight, text);
         set(Control::exitButton, right - buttonWidth, buttonsY, buttonWidth, buttonHeight, text);
         set(Control::message, left, messageY, across, buttonsY - gap - messageY, text);
@@ -62,15 +67,15 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement) {
         // The table at full height on the left, as wide as a column of eleven characters of the
         // message beside it leaves it; the message, the buttons and the address in that column.
         const L column = rounded(text * 11);
-        f.tableUnit = min(down / area.height, (across - gap - column) / area.width);
-        tableWidth = rounded(f.tableUnit * area.width);
-        tableHeight = rounded(f.tableUnit * area.height);
+        f.tableUnit = name("unit", min(down / area.height, (across - gap - column) / area.width));
+        tableWidth = name("table-width", rounded(f.tableUnit * area.width));
+        tableHeight = name("table-height", rounded(f.tableUnit * area.height));
         f.tableX = left;
-        f.tableY = top + rounded((down - tableHeight) / 2);
-        const L columnX = f.tableX + tableWidth + gap;
-        const L columnWidth = right - columnX;
-        const L exitY = bottom - addressLine - gap - buttonHeight;
-        const L stepY = exitY - gap - buttonHeight;
+        f.tableY = name("table-y", top + rounded((down - tableHeight) / 2));
+        const L columnX = name("column-x", f.tableX + tableWidth + gap);
+        const L columnWidth = name("column-width", right - columnX);
+        const L exitY = name("exit-y", bottom - addressLine - gap - buttonHeight);
+        const L stepY = name("step-y", exitY - gap - buttonHeight);
         set(Control::stepButton, columnX, stepY, columnWidth, buttonHeight, text);
         set(Control::exitButton, columnX, exitY, columnWidth, buttonHeight, text);
         set(Control::message, columnX, top, columnWidth, stepY - gap - top, text);

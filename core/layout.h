@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "design.h"
 #include "geometry.h"
@@ -66,6 +67,7 @@ public:
     struct Formulas {
         std::array<BoxFormula, design::controls.size()> controls;
         Length tableX, tableY, tableUnit, focusWidth;
+        std::vector<Length> named;  // the named parts the others use, each after those it uses
     };
     static const Formulas& formulas(Arrangement compact);
 

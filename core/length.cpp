@@ -10,11 +10,12 @@ namespace zorbelio {
 
 struct Length::Node {
     enum class Kind : std::uint8_t {
-        constant, width, height, inset, sum, difference, product, quotient, minimum, maximum, round, floor
+        constant, width, height, inset, sum, difference, product, quotient, minimum, maximum, round, floor, named
     };
     Kind kind = Kind::constant;
     double number = 0;  // the constant, the factor of a product or the divisor of a quotient
     Side side = Side::left;
+    std::string name;  // of a named length
     std::shared_ptr<const Node> a;
     std::shared_ptr<const Node> b;
 };
@@ -55,6 +56,7 @@ double evaluate(const Node& node, const WindowMetrics& w) {
     case Kind::maximum: return std::max(evaluate(*node.a, w), evaluate(*node.b, w));
     case Kind::round: return std::floor(evaluate(*node.a, w) + 0.5);
     case Kind::floor: return std::floor(evaluate(*node.a, w));
+    case Kind::named: return evaluate(*node.a, w);
     }
     return 0;
 }
@@ -83,6 +85,7 @@ void write(const Node& node, bool whole, std::string& out) {
         out += ")";
     };
     switch (node.kind) {
+    case Kind::named: out += "var(--" + node.name + ")"; return;
     case Kind::constant: out += number(node.number) + "px"; return;
     case Kind::width: out += "100vw"; return;
     case Kind::height: out += "100vh"; return;
@@ -136,14 +139,32 @@ Length rounded(const Length& a) { return Length(make(Kind::round, a.node_)); }
 Length floored(const Length& a) { return Length(make(Kind::floor, a.node_)); }
 Length clamp(const Length& value, const Length& low, const Length& high) { return max(low, min(value, high)); }
 
+Length Length::named(const std::string& name) const {
+    auto node = std::make_shared<Node>();
+    node->kind = Kind::named;
+    node->name = name;
+    node->a = node_;
+    return Length(std::shared_ptr<const Node>(std::move(node)));
+}
+
 double Length::value(const WindowMetrics& window) const { return evaluate(*node_, window); }
 
-std::string Length::css(bool whole) const {
+namespace {
+
+// At the top, a bare sum or product needs calc() to be a CSS length.
+std::string topLevel(const Node& node, bool whole) {
     std::string out;
-    write(*node_, whole, out);
-    // At the top, a bare sum or product needs calc() to be a CSS length.
-    const bool bare = out.front() == '(';
-    return bare ? "calc" + out : out;
+    write(node, whole, out);
+    return out.front() == '(' ? "calc" + out : out;
+}
+
+}  // namespace
+
+std::string Length::css(bool whole) const { return topLevel(*node_, whole); }
+
+std::string Length::definition(bool whole) const {
+    if (node_->kind != Kind::named) return {};
+    return "--" + node_->name + ": " + topLevel(*node_->a, whole);
 }
 
 }  // namespace zorbelio

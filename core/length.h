@@ -43,9 +43,15 @@ public:
     friend Length rounded(const Length& a);
     friend Length floored(const Length& a);
 
+    // The same length under a name: CSS then writes it as var(--NAME), defined once by
+    // definition(), so that a formula used in many places is written once.
+    Length named(const std::string& name) const;
+
     double value(const WindowMetrics& window) const;
     // As CSS: `whole` false leaves out the rounding, for a browser without round().
     std::string css(bool whole = true) const;
+    // For a named length, "--NAME: FORMULA" (the formula's own named parts as var()).
+    std::string definition(bool whole = true) const;
 
     struct Node;
 

@@ -106,7 +106,11 @@ frmMain::frmMain(std::unique_ptr<RandomSource> random, Viewport::Start start, QW
     sequencer->start();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    // The canvas reads the screen's table, which goes with the Screen base before QWidget's
+    // own destructor would delete the children: the canvas goes first.
+    delete canvas;
+}
 
 void frmMain::showCovering() {
     listWhileAssisted(this);

@@ -117,7 +117,9 @@ std::string compactRules(Layout::Arrangement arrangement, bool whole, const std:
     std::ostringstream out;
     out << indent << "@media (max-width: " << design::size.width - 0.02 << "px) and (orientation: " << orientation
         << "), (max-height: " << design::size.height - 0.02 << "px) and (orientation: " << orientation << ") {\n"
-        << indent << "  :root { --focus-width: " << f.focusWidth.css(whole) << "; }\n";
+        << indent << "  :root {";
+    for (const Length& part : f.named) out << " " << part.definition(whole) << ";";
+    out << " --focus-width: " << f.focusWidth.css(whole) << "; }\n";
     for (const design::ControlDesign& control : design::controls) {
         const Layout::BoxFormula& box = f.controls.at(static_cast<std::size_t>(control.control));
         const bool table = control.control == Control::table;

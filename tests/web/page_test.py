@@ -11,7 +11,8 @@ files; a turn played offline after the first visit; installable, with its icons;
 first frame: the greeting placed by the stylesheet alone as the module places it; presses
 made before the module has come, kept for it; a new pixel ratio followed.
 
-Usage: page_test.py SITE_DIR [AXE_JS]   (exit 77: no Chromium here)
+Usage: page_test.py SITE_DIR [AXE_JS [SCREENSHOT_DIR]]   (exit 77: no Chromium here)
+  SCREENSHOT_DIR gets phone-upright.png, a phone's screen in the middle of a turn
 """
 import functools
 import hashlib
@@ -384,7 +385,7 @@ def tap(page, element_id):
                  {"type": kind, "touchPoints": [] if kind == "touchEnd" else [{"x": box[0], "y": box[1]}]})
 
 
-def compact_sizes(page, width, height):
+def compact_sizes(page, width, height, shots=""):
     """What a phone or a tablet shows: legible, easy to tap, nothing over anything else or off
     the window, no scrolling; a turn by taps with every message inside its box."""
     where = f"{width}x{height}"
@@ -430,6 +431,10 @@ def compact_sizes(page, width, height):
     # A turn by taps: every message inside its box, the table's numbers legible.
     tap(page, "Command2")
     page.wait(lambda: page.message() == STEPS[0], f"a tap did not start a turn ({where})")
+    if shots and (width, height) == (360, 640):
+        os.makedirs(shots, exist_ok=True)
+        page.cdp("Page.captureScreenshot")  # a frame, for the canvas
+        page.driver.save_screenshot(os.path.join(shots, "phone-upright.png"))
     m = measure()
     if compact:
         check(round(m["cell"] * 27 / 30) >= (12 if small else 14), f"the table's numbers are small ({where}: {m['cell']})")
@@ -564,6 +569,7 @@ def ending(page):
 def main():
     site = sys.argv[1]
     axe = sys.argv[2] if len(sys.argv) > 2 else ""
+    shots = sys.argv[3] if len(sys.argv) > 3 else ""
     if axe and not os.path.exists(axe):
         print(f"FAIL: no axe-core at {axe} (scripts/install-deps test installs it)")
         return 1
@@ -592,7 +598,7 @@ def main():
         keyboard(page)
         focus_on_its_cell(page)
         for width, height in PHONES + [(768, 1024)]:
-            compact_sizes(page, width, height)
+            compact_sizes(page, width, height, shots)
             compact_sizes(page, height, width)
         turning_keeps_the_turn(page)
         no_layout_shift(page)

@@ -1,0 +1,37 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Lighthouse's performance score and total blocking time of the built site, as a phone (the
+mobile preset, with its fourfold CPU slow-down and slow network) and as a desktop, with
+Debian's headless Chromium. Prints "name value" lines; the median of RUNS runs.
+
+Usage: lighthouse_bench.py SITE_DIR LIGHTHOUSE RUNS
+"""
+import os
+import statistics
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+import lighthouse_test  # noqa: E402  (its run of Lighthouse, the same as the test's)
+import page_test  # noqa: E402
+
+
+def main():
+    site, lighthouse, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    server = page_test.serve(site)
+    url = f"http://127.0.0.1:{server.server_address[1]}/"
+    with tempfile.TemporaryDirectory(prefix="zorbelio-lighthouse-") as work:
+        for preset in ("mobile", "desktop"):
+            scores, blocking = [], []
+            for run in range(runs):
+                result = lighthouse_test.audit(lighthouse, url, preset, ["performance"],
+                                               os.path.join(work, f"{preset}-{run}.json"))
+                scores.append(100 * result["categories"]["performance"]["score"])
+                blocking.append(result["audits"]["total-blocking-time"]["numericValue"])
+            print(f"lighthouse_{preset}_score {statistics.median(scores):.0f}")
+            print(f"lighthouse_{preset}_tbt {statistics.median(blocking):.0f}")
+    server.shutdown()
+
+
+if __name__ == "__main__":
+    main()

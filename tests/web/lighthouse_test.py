@@ -1,0 +1,75 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Lighthouse's audits of the built site, with Debian's headless Chromium, as a phone (its
+mobile preset) and as a desktop: accessibility, best practices and SEO each 100. These are
+audits, not timings (the performance score is make bench's). A failing run names each audit
+that did not pass.
+
+Usage: lighthouse_test.py SITE_DIR LIGHTHOUSE   (exit 77: no Chromium or no Lighthouse here)
+"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import page_test  # noqa: E402  (its server, the same as the page test's)
+
+CATEGORIES = ["accessibility", "best-practices", "seo"]
+
+
+def flags():
+    """Chromium's flags for a run on this closed network (and --no-sandbox only as root)."""
+    chosen = ["--headless=new", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+              "--disable-component-update", "--disable-sync", "--disable-default-apps"]
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        chosen.append("--no-sandbox")
+    return " ".join(chosen)
+
+
+def audit(lighthouse, url, preset, categories, report):
+    command = ["/usr/bin/node", lighthouse, url, "--quiet", f"--chrome-flags={flags()}", "--output=json",
+               f"--output-path={report}", f"--only-categories={','.join(categories)}"]
+    if preset == "desktop":
+        command.append("--preset=desktop")
+    subprocess.run(command, check=True, timeout=240, env={**os.environ, "CHROME_PATH": page_test.CHROMIUM},
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    with open(report, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def failing(result, category):
+    """The audits of a category that did not fully pass."""
+    refs = result["categories"][category]["auditRefs"]
+    audits = result["audits"]
+    return [f"{ref['id']} ({audits[ref['id']].get('displayValue') or audits[ref['id']]['score']})"
+            for ref in refs if ref["weight"] > 0 and audits[ref["id"]]["score"] not in (None, 1)]
+
+
+def main():
+    site, lighthouse = sys.argv[1], sys.argv[2]
+    if not os.path.exists(page_test.CHROMIUM):
+        print("SKIP: Chromium is not installed (scripts/install-deps test installs it)")
+        return 77
+    if not os.path.exists(lighthouse):
+        print(f"FAIL: no Lighthouse at {lighthouse} (scripts/install-deps test installs it)")
+        return 1
+    server = page_test.serve(site)
+    url = f"http://127.0.0.1:{server.server_address[1]}/"
+    failures = 0
+    with tempfile.TemporaryDirectory(prefix="zorbelio-lighthouse-") as work:
+        for preset in ("mobile", "desktop"):
+            result = audit(lighthouse, url, preset, CATEGORIES, os.path.join(work, preset + ".json"))
+            scores = {c: round(100 * (result["categories"][c]["score"] or 0)) for c in CATEGORIES}
+            print(f"{preset}: " + ", ".join(f"{c} {s}" for c, s in scores.items()), flush=True)
+            for category, score in scores.items():
+                if score != 100:
+                    failures += 1
+                    print(f"FAIL: {preset} {category} {score}: {', '.join(failing(result, category))}", flush=True)
+    server.shutdown()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
