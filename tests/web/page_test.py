@@ -438,6 +438,9 @@ def compact_sizes(page, width, height, shots=""):
     m = measure()
     if compact:
         check(round(m["cell"] * 27 / 30) >= (12 if small else 14), f"the table's numbers are small ({where}: {m['cell']})")
+    page.cdp("Page.captureScreenshot")  # a frame, for the canvas
+    page.wait(lambda: all(i == page.symbol_images()[0] and i[1] > 10 for i in page.symbol_images()[9::9]),
+              f"the multiples of 9 do not show the same image ({where})")
     for _ in range(7):
         check(not measure()["overflow"], f"the message {page.message()[:30]!r} overflows its box ({where})")
         if page.revealed():
