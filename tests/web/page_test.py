@@ -469,6 +469,28 @@ def turning_keeps_the_turn(page):
               "after turning, the multiples of 9 do not show the same image")
 
 
+def safe_area(page):
+    """A phone's notch and rounded corners (the browser's safe-area insets) are kept clear, by
+    the first frame's style as by the module."""
+    for width, height, insets in [(360, 640, {"top": 30, "left": 0, "right": 0, "bottom": 20}),
+                                  (640, 360, {"top": 0, "left": 40, "right": 30, "bottom": 12})]:
+        where = f"{width}x{height} with insets {insets}"
+        page.cdp("Emulation.setSafeAreaInsetsOverride", {"insets": insets})
+        try:
+            if not page.open(width, height, 3, mobile=True):
+                continue
+            placed = places(page)
+            for name, left, top, w, h, *_ in placed:
+                check(left >= insets["left"] + 8 and top >= insets["top"] + 8 and
+                      left + w <= width - insets["right"] - 8 + 0.5 and top + h <= height - insets["bottom"] - 8 + 0.5,
+                      f"{name} reaches into the safe area at {[left, top, w, h]} ({where})")
+            page.js("""for (const id of arguments[0]) for (const p of ['left', 'top', 'width', 'height'])
+                           document.getElementById(id).style.removeProperty(p);""", LAID_OUT)
+            check(places(page) == placed, f"the first frame keeps the safe area otherwise than the module ({where})")
+        finally:
+            page.cdp("Emulation.setSafeAreaInsetsOverride", {"insets": {"top": 0, "left": 0, "right": 0, "bottom": 0}})
+
+
 def no_layout_shift(page):
     """The first frame already has the module's layout: the module's taking over moves nothing."""
     for width, height in [(360, 640), (640, 360), (1280, 800)]:
@@ -604,9 +626,10 @@ def main():
             compact_sizes(page, width, height, shots)
             compact_sizes(page, height, width)
         turning_keeps_the_turn(page)
+        safe_area(page)
         no_layout_shift(page)
         print("phones and tablets upright and lying: legible, easy to tap, nothing overlapping, no scrolling, "
-              "a turn by taps; turning mid-turn; no layout shift", flush=True)
+              "a turn by taps; turning mid-turn; the safe area kept clear; no layout shift", flush=True)
         print("taps, Tab, Space, Enter, a held Enter, the arrows, the framed cell on its drawn cell", flush=True)
         accessibility_tree(page)
         if axe:
