@@ -10,7 +10,19 @@ namespace zorbelio {
 
 struct Length::Node {
     enum class Kind : std::uint8_t {
-        constant, width, height, inset, sum, difference, product, quotient, minimum, maximum, round, floor, named
+        constant,
+        width,
+        height,
+        inset,
+        sum,
+        difference,
+        product,
+        quotient,
+        minimum,
+        maximum,
+        round,
+        floor,
+        named
     };
     Kind kind = Kind::constant;
     double number = 0;  // the constant, the factor of a product or the divisor of a quotient
