@@ -18,6 +18,8 @@ import page_test  # noqa: E402
 
 def main():
     site, lighthouse, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    if lighthouse_test.node_major() < lighthouse_test.OLDEST_NODE:
+        return  # no rows: this Node.js cannot run Lighthouse
     server = page_test.serve(site)
     url = f"http://127.0.0.1:{server.server_address[1]}/"
     with tempfile.TemporaryDirectory(prefix="zorbelio-lighthouse-") as work:

@@ -5,7 +5,8 @@ mobile preset) and as a desktop: accessibility, best practices and SEO each 100.
 audits, not timings (the performance score is make bench's). A failing run names each audit
 that did not pass.
 
-Usage: lighthouse_test.py SITE_DIR LIGHTHOUSE   (exit 77: no Chromium or no Lighthouse here)
+Usage: lighthouse_test.py SITE_DIR LIGHTHOUSE   (exit 77: no Chromium, or a Node.js older than
+  Lighthouse needs, as Debian 12's own 18 is)
 """
 import json
 import os
@@ -17,6 +18,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_test  # noqa: E402  (its server, the same as the page test's)
 
 CATEGORIES = ["accessibility", "best-practices", "seo"]
+NODE = "/usr/bin/node"
+OLDEST_NODE = 20  # Lighthouse 13's oldest that runs it
 
 
 def flags():
@@ -29,7 +32,7 @@ def flags():
 
 
 def audit(lighthouse, url, preset, categories, report):
-    command = ["/usr/bin/node", lighthouse, url, "--quiet", f"--chrome-flags={flags()}", "--output=json",
+    command = [NODE, lighthouse, url, "--quiet", f"--chrome-flags={flags()}", "--output=json",
                f"--output-path={report}", f"--only-categories={','.join(categories)}"]
     if preset == "desktop":
         command.append("--preset=desktop")
@@ -47,10 +50,18 @@ def failing(result, category):
             for ref in refs if ref["weight"] > 0 and audits[ref["id"]]["score"] not in (None, 1)]
 
 
+def node_major():
+    version = subprocess.run([NODE, "--version"], capture_output=True, text=True, check=True).stdout
+    return int(version.strip().lstrip("v").split(".")[0])
+
+
 def main():
     site, lighthouse = sys.argv[1], sys.argv[2]
     if not os.path.exists(page_test.CHROMIUM):
         print("SKIP: Chromium is not installed (scripts/install-deps test installs it)")
+        return 77
+    if node_major() < OLDEST_NODE:
+        print(f"SKIP: Lighthouse needs Node.js {OLDEST_NODE} or later; this one is {node_major()}")
         return 77
     if not os.path.exists(lighthouse):
         print(f"FAIL: no Lighthouse at {lighthouse} (scripts/install-deps test installs it)")
