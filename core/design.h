@@ -108,7 +108,8 @@ inline constexpr std::array<ControlDesign, 6> controls{{
     {Control::table, "tableCanvas", tableArea, arial, drawingPixels, true, false, numberColour, false},
 }};
 
-constexpr const ControlDesign& control(Control which) { return controls.at(static_cast<std::size_t>(which)); }
+// Every Control has its row: the index is never out of range.
+constexpr const ControlDesign& control(Control which) { return controls[static_cast<std::size_t>(which)]; }
 
 // The keyboard focus, on a button or a table cell: a solid orange-red frame, about 3.5:1
 // against the light button face and 3.9:1 against the blue background.

@@ -3,6 +3,8 @@
 #include <emscripten/html5.h>
 #include <emscripten/val.h>
 
+#include <array>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -44,7 +46,12 @@ EM_BOOL onGridKey(int /*type*/, const EmscriptenKeyboardEvent* event, void* /*da
     return !modified && face->gridKey(event->key) ? EM_TRUE : EM_FALSE;
 }
 
-std::string selector(zorbelio::Control control) { return "#" + std::string(zorbelio::design::control(control).name); }
+// "#NAME", the selector of a control's element (names are short), made without allocating.
+std::array<char, 32> selector(zorbelio::Control control) {
+    std::array<char, 32> text{'#'};
+    std::strncpy(text.data() + 1, zorbelio::design::control(control).name, text.size() - 2);
+    return text;
+}
 
 EM_BOOL onResize(int /*type*/, const EmscriptenUiEvent* /*event*/, void* /*data*/) {
     face->layout();
@@ -56,14 +63,14 @@ EM_BOOL onResize(int /*type*/, const EmscriptenUiEvent* /*event*/, void* /*data*
 int main() {
     static zorbelio::web::WebFace theFace(std::make_unique<zorbelio::ClockRandomSource>());
     face = &theFace;
-    const std::string step = selector(zorbelio::Control::stepButton);
-    const std::string exit = selector(zorbelio::Control::exitButton);
-    emscripten_set_click_callback(step.c_str(), nullptr, EM_FALSE, onStep);
-    emscripten_set_click_callback(exit.c_str(), nullptr, EM_FALSE, onExit);
-    for (const std::string& button : {step, exit}) {
-        emscripten_set_keydown_callback(button.c_str(), nullptr, EM_FALSE, onButtonKey);
-        emscripten_set_keyup_callback(button.c_str(), nullptr, EM_FALSE, onButtonKey);
-        emscripten_set_blur_callback(button.c_str(), nullptr, EM_FALSE, onButtonBlur);
+    const auto step = selector(zorbelio::Control::stepButton);
+    const auto exit = selector(zorbelio::Control::exitButton);
+    emscripten_set_click_callback(step.data(), nullptr, EM_FALSE, onStep);
+    emscripten_set_click_callback(exit.data(), nullptr, EM_FALSE, onExit);
+    for (const auto* button : {&step, &exit}) {
+        emscripten_set_keydown_callback(button->data(), nullptr, EM_FALSE, onButtonKey);
+        emscripten_set_keyup_callback(button->data(), nullptr, EM_FALSE, onButtonKey);
+        emscripten_set_blur_callback(button->data(), nullptr, EM_FALSE, onButtonBlur);
     }
     emscripten_set_keydown_callback("#table", nullptr, EM_FALSE, onGridKey);
     // Rotation and the browser's zoom change the window's size in CSS pixels too.

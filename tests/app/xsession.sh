@@ -173,7 +173,9 @@ click_step() {
 # takes 5 or 6 clicks); sets $clicks to the clicks of the turn.
 play_to_reveal() {
     clicks=1
-    until revealed; do
+    # The reveal is painted with its message, but a slow build (the sanitizers') may show the
+    # message a moment before the rest: give it that moment before the next click.
+    until wait_for 2 revealed; do
         click_step
         ((++clicks <= 6)) || fail "no reveal after 6 clicks (${width:-1280}x${height:-800})"
     done
