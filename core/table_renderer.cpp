@@ -6,7 +6,13 @@
 
 namespace zorbelio {
 
-std::string TableRenderer::numberText(int n) { return " " + std::to_string(n) + " "; }
+std::string TableRenderer::numberText(int n) {
+    // Appended, not " " + ...: GCC 12's optimiser warns (-Wrestrict) about that operator+.
+    std::string text(1, ' ');
+    text += std::to_string(n);
+    text += ' ';
+    return text;
+}
 
 void TableRenderer::render(const TableModel& table, DrawingSurface& surface) const {
     for (const TableCell& cell : table.cells()) {
