@@ -8,7 +8,8 @@ sent and as a host compressing with gzip would send them; click-to-frame for the
 deals and draws the table, at 1920 x 1080 and device pixel ratio 2: the click's own work with
 the style and layout of its frame, and the time to the next animation frame (which waits
 for the display's next refresh as well); and its baseline, the bare page drawing the same 100
-numbers and 100 pictographs on a canvas of the table's size at each click. Prints "name value"
+numbers and 100 pictographs on a canvas of the table's size at each click, and renaming a grid
+of 100 cells over it. Prints "name value"
 lines.
 
 Usage: web_bench.py SITE_DIR RUNS
@@ -75,7 +76,8 @@ turn();
 
 
 # The baseline's click: a canvas the size of the fitted table, at the device's pixels, and the
-# same 200 texts drawn on it anew at every click, with the style and layout of that frame.
+# same 200 texts drawn on it anew at every click, with a grid of 100 cells over it renamed, and
+# the style and layout of that frame.
 BARE_CLICK = """
 const done = arguments[arguments.length - 1], count = arguments[0];
 const scale = Math.min(innerWidth / 800, innerHeight / 600), ratio = devicePixelRatio;
@@ -85,9 +87,19 @@ canvas.width = Math.round(620 * scale * ratio);
 canvas.height = Math.round(530 * scale * ratio);
 document.body.appendChild(canvas);
 const button = document.querySelector('button'), context = canvas.getContext('2d');
+// And the grid a reader walks: 100 cells over the canvas, renamed at each click.
+const cells = [];
+for (let n = 0; n < 100; n++) {
+  const cell = document.createElement('div');
+  cell.style.cssText = `position: absolute; left: ${100 * (n % 6) * scale}px; top: ${30 * Math.floor(n / 6) * scale}px;` +
+    ` width: ${100 * scale}px; height: ${30 * scale}px; color: transparent; overflow: hidden`;
+  document.body.appendChild(cell);
+  cells.push(cell);
+}
 const symbols = [...'\u264B\u264C\u264D\u264E\u264F\u2650\u2651\u2652\u2653\u25CF\u25A0\u25A1'];
 const pixels = Math.round(Math.round(27 * scale) * ratio);
 button.addEventListener('click', () => {
+  for (let n = 0; n < 100; n++) cells[n].textContent = `${n} ${symbols[Math.floor(Math.random() * symbols.length)]}`;
   context.clearRect(0, 0, canvas.width, canvas.height);
   for (const [font, fill, dx] of [[`bold ${pixels}px sans-serif`, '#fff', 0], [`bold ${pixels}px serif`, '#ff0', 50]]) {
     context.font = font;
