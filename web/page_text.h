@@ -50,4 +50,9 @@ inline std::string symbolSample() { return "\u264F\u0950"; }
 // ESCI's last words.
 inline constexpr const char* endedText = "ZORBELIO ha finito. Ricarica la pagina per giocare ancora.";
 
+// The module could not come, in one line: the connection is gone (the page tries again when
+// it is back), or the host did not give the file (the page tries again at the next press).
+inline constexpr const char* loadOfflineText = "Manca la connessione: riprovo appena torna.";
+inline constexpr const char* loadUnservedText = "Il sito non ha dato un file di ZORBELIO: premi PROVACI per riprovare.";
+
 }  // namespace zorbelio::web

@@ -38,6 +38,22 @@ protected:
     void showChange(Part /*part*/) override {}
 };
 
+// A text as a JavaScript string's contents, within double quotes.
+std::string script(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '"' || c == '\\') escaped += '\\';
+        if (c == '\n') {
+            escaped += "\\n";
+        } else if (c == '<') {
+            escaped += "\\x3c";  // never a closing tag of the inline script
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
 // A text as the page shows it, escaped for HTML.
 std::string html(std::string_view text) {
     std::string escaped;
@@ -275,7 +291,10 @@ int writePage(const std::string& sources, const std::string& output) {
         replace(stylesheet, "/* @FONT_FACES@ */\n", fontFaces()) &&
         replace(stylesheet, "/* @COLOURS@ */\n", stylesheetColours()) &&
         replace(stylesheet, "/* @LAYOUT@ */\n", stylesheetLayout(first.background)) &&
-        replace(boot, "@PRESSING_KEYS@", browserPressingKeys()) && replace(manifest, "@TITLE@", design::title) &&
+        replace(boot, "@PRESSING_KEYS@", browserPressingKeys()) &&
+        replace(boot, "@LOAD_OFFLINE@", script(web::loadOfflineText)) &&
+        replace(boot, "@LOAD_UNSERVED@", script(web::loadUnservedText)) &&
+        replace(boot, "@ENDED@", script(web::endedText)) && replace(manifest, "@TITLE@", design::title) &&
         replace(manifest, "@THEME_COLOUR@", theme) && replace(manifest, "@DESCRIPTION@", design::description);
     if (!filled) return 1;
     return write(output + "/index.html", page) && write(output + "/zorbelio.css", stylesheet) &&

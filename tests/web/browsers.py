@@ -1,0 +1,621 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The page in three browser engines, each behind one small interface that the checks use:
+Blink (Debian's Chromium, through chromedriver and its DevTools protocol), Gecko (Debian's
+Firefox ESR, through WebDriver BiDi, its own protocol, with no driver in between) and WebKit
+(Debian's WebKitGTK, through WebKitWebDriver, in an X server of its own).
+
+Each Page opens the site at a window size and pixel ratio, runs a script in it, clicks and
+presses keys as a user does (real input events, not synthetic DOM ones), and tells what the
+engine lets a test know: console errors, the network taken away. What an engine cannot do,
+its method says by returning None.
+
+Also the test server: the built site (or another one, switched while pages are open), with
+the module held back, refused or not found on demand, and every request it had.
+"""
+import http.server
+import importlib.machinery
+import importlib.util
+import json
+import os
+import shutil
+import socket
+import subprocess
+import tempfile
+import threading
+import time
+import urllib.request
+
+CHROMIUM = "/usr/bin/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+FIREFOX = "/usr/bin/firefox-esr"
+WEBKIT_DRIVER = "/usr/bin/WebKitWebDriver"
+MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+
+GREETING = "Io sono un computer speciale, perché sono capace di leggere il tuo pensiero..."
+
+# The keys as WebDriver names them.
+ENTER, SPACE, TAB, SHIFT = "\ue007", " ", "\ue004", "\ue008"
+LEFT, UP, RIGHT, DOWN, HOME, END = "\ue012", "\ue013", "\ue014", "\ue015", "\ue011", "\ue010"
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL: " + what, flush=True)
+    return condition
+
+
+def _serve_web():
+    """scripts/serve-web as a module: the tests serve the site as make web does."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web")
+    loader = importlib.machinery.SourceFileLoader("serve_web", path)
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader("serve_web", loader))
+    loader.exec_module(module)
+    return module
+
+
+serve_web = _serve_web()
+
+
+class Server:
+    """The site on the loopback address, as scripts/serve-web serves it, with what a test
+    needs of a host and a network: `site` switched to another folder at any time; a file
+    held back until `release` is set, refused (the connection closed: no network) or not
+    found, by the end of its path; and the paths asked for."""
+
+    def __init__(self, site):
+        self.site, self.release, self.held, self.dropped, self.missing = site, threading.Event(), set(), set(), set()
+        self.asked = []
+        self.page_script = None  # run before the page's own, as a browser's setting would be
+        self.release.set()
+        owner = self
+
+        class Handler(serve_web.Handler):
+            def translate_path(self, path):
+                self.directory = owner.site  # the site as it is now, for every request of a connection
+                return super().translate_path(path)
+
+            def answered(self):
+                """Held, refused or not found as the test asks; False: to be served."""
+                path = self.path.split("?")[0]
+                owner.asked.append(path)
+                if any(path.endswith(end) for end in owner.held):
+                    owner.release.wait(30)
+                if any(path.endswith(end) for end in owner.dropped):
+                    self.close_connection = True
+                    self.connection.shutdown(socket.SHUT_RDWR)
+                    return True
+                if any(path.endswith(end) for end in owner.missing):
+                    self.send_error(404)
+                    return True
+                return False
+
+            def do_HEAD(self):
+                if not self.answered():
+                    super().do_HEAD()
+
+            def do_GET(self):
+                if self.answered():
+                    return
+                path = self.path.split("?")[0]
+                if owner.page_script and path in ("/", "/index.html"):
+                    with open(os.path.join(owner.site, "index.html"), encoding="utf-8") as f:
+                        page = f.read().replace("<head>", f"<head><script>{owner.page_script}</script>", 1)
+                    data = page.encode("utf-8")
+                    self.send_response(200)
+                    self.send_header("Content-Type", "text/html; charset=utf-8")
+                    self.send_header("Content-Length", str(len(data)))
+                    self.end_headers()
+                    self.wfile.write(data)
+                    return
+                super().do_GET()
+
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.origin = f"http://127.0.0.1:{self.server.server_address[1]}"
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def close(self):
+        self.release.set()
+        self.server.shutdown()
+        self.server.server_close()
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class Xvfb:
+    """An X server of the test's own, on a display it picks itself."""
+
+    def __init__(self, size="1920x1200"):
+        read, write = os.pipe()
+        self.process = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-noreset", "-screen", "0", f"{size}x24",
+                                         "-nolisten", "tcp"], pass_fds=[write],
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as f:
+            self.display = ":" + f.readline().strip()
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+class Page:
+    """One engine's page: what every check asks of it. Scripts are function bodies, given
+    `arguments` as a WebDriver script is."""
+    engine = ""
+    touch = False  # phone metrics and touch emulated
+
+    def __init__(self, url):
+        self.url = url
+
+    # What an engine does its own way.
+    def navigate(self, url):
+        raise NotImplementedError
+
+    def js(self, script, *args):
+        raise NotImplementedError
+
+    def js_async(self, script, *args):
+        """A script that ends by calling its last argument with the result."""
+        raise NotImplementedError
+
+    def size(self, width, height, ratio):
+        """The page's viewport in CSS pixels, at a device pixel ratio; False if the engine cannot."""
+        raise NotImplementedError
+
+    def click(self, element):
+        raise NotImplementedError
+
+    def keys(self, *keys):
+        """Presses and releases each key in turn, into the focused element (SHIFT + key: held)."""
+        raise NotImplementedError
+
+    def hold(self, key, repeats):
+        """The key held down, with its repeats, then released; False if the engine cannot repeat."""
+        return False
+
+    def offline(self, off):
+        """The network taken away or given back (the `offline` and `online` events); False if the engine cannot."""
+        return False
+
+    def errors(self):
+        """The console's errors since the last call; None if the engine cannot tell."""
+        return None
+
+    def quit(self):
+        pass
+
+    # What every engine does alike.
+    def wait(self, condition, what, seconds=10):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if condition():
+                return True
+            time.sleep(0.02)
+        return check(False, what)
+
+    def open(self, width=1280, height=800, ratio=1, url=None):
+        if not self.size(width, height, ratio):
+            return False
+        self.navigate(url or self.url)
+        return self.wait(lambda: self.message() == GREETING and self.started(),
+                         f"{self.engine}: no greeting from the module at {width}x{height}, ratio {ratio}")
+
+    def started(self):
+        """The module has taken the page over."""
+        return self.js("return !document.getElementById('frmMain').hasAttribute('aria-busy') && "
+                       "typeof window.zorbelioTakeOver === 'undefined'")
+
+    def message(self):
+        return self.js("const m = document.getElementById('messageShown'); return m ? m.textContent : ''")
+
+    def spoken(self):
+        return self.js("return document.getElementById('messageSpoken').textContent")
+
+    def caption(self):
+        return self.js("return document.getElementById('Command2').textContent")
+
+    def focused(self):
+        return self.js("return document.activeElement.id")
+
+    def click_step(self):
+        before = self.message() + self.caption()
+        self.click("Command2")
+        return self.wait(lambda: self.message() + self.caption() != before,
+                         f"{self.engine}: a click on the step button changed nothing")
+
+    def revealed(self):
+        return self.js("return !document.getElementById('lblResult').hidden")
+
+    def cells(self):
+        return self.js("return [...document.querySelectorAll('#table [role=gridcell]')].map(c => c.textContent)")
+
+    def ended(self):
+        return self.js("return !!document.getElementById('ended')")
+
+    def foreign_requests(self, origin):
+        """What the page fetched from anywhere but its own site, as its resource timing lists it."""
+        return self.js("return performance.getEntriesByType('resource').map(e => e.name)"
+                       ".filter(n => !n.startsWith(arguments[0] + '/') && !n.startsWith('data:'))", origin)
+
+    def symbol_images(self):
+        """Each cell's symbol as the canvas holds it: a hash of its device pixels within their own
+        bounds, found in the right half of the cell as the grid over the canvas places it, less
+        the edges where the tails of the neighbouring rows' pictographs may reach."""
+        return self.js("""
+            const canvas = document.getElementById('tableCanvas'), area = canvas.getBoundingClientRect();
+            const ratio = devicePixelRatio, context = canvas.getContext('2d');
+            // One region's size for every cell (cells differ by a pixel where their edges round).
+            const first = document.getElementById('cell0').getBoundingClientRect();
+            const edge = Math.ceil(first.height / 30 * 4 * ratio);
+            const w = Math.floor(first.width * 0.52 * ratio), h = Math.floor(first.height * 22 / 30 * ratio) - edge;
+            const hashes = [];
+            for (let n = 0; n < 100; n++) {
+                const cell = document.getElementById('cell' + n).getBoundingClientRect();
+                const x = Math.round((cell.left - area.left + cell.width * 0.46) * ratio);
+                const y = Math.round((cell.top - area.top) * ratio) + edge;
+                const data = context.getImageData(x, y, w, h).data;
+                let left = w, right = -1, top = h, bottom = -1, lit = 0;
+                for (let i = 3; i < data.length; i += 4) {
+                    if (!data[i]) continue;
+                    const px = (i >> 2) % w, py = Math.floor((i >> 2) / w);
+                    left = Math.min(left, px); right = Math.max(right, px); top = Math.min(top, py); bottom = Math.max(bottom, py);
+                    lit++;
+                }
+                let hash = right - left;
+                for (let py = top; py <= bottom; py++)
+                    for (let px = left; px <= right; px++)
+                        for (let k = 0; k < 4; k++) hash = (hash * 31 + data[(py * w + px) * 4 + k]) | 0;
+                hashes.push([hash, lit]);
+            }
+            return hashes;""")
+
+
+class ChromiumPage(Page):
+    """Blink: headless Chromium through chromedriver, with its DevTools protocol for what
+    WebDriver has no command for (the device's metrics, touch, the network, held keys)."""
+    engine = "Chromium"
+    touch = True
+
+    def __init__(self, url, driver=None):
+        super().__init__(url)
+        self.profile = None
+        if driver is None:
+            from selenium import webdriver
+            from selenium.webdriver.chrome.service import Service
+            self.profile = tempfile.mkdtemp(prefix="zorbelio-chromium-")
+            options = webdriver.ChromeOptions()
+            options.binary_location = CHROMIUM
+            for argument in ["--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1280,800",
+                             f"--user-data-dir={self.profile}", "--no-first-run", "--disable-background-networking",
+                             "--disable-component-update", "--disable-sync", "--disable-default-apps"]:
+                options.add_argument(argument)
+            options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+            driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        self.driver = driver
+        self.mobile = False
+
+    @staticmethod
+    def available():
+        return os.path.exists(CHROMIUM) and os.path.exists(CHROMEDRIVER)
+
+    def cdp(self, command, params=None):
+        return self.driver.execute_cdp_cmd(command, params or {})
+
+    def navigate(self, url):
+        self.driver.get(url)
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def js_async(self, script, *args):
+        return self.driver.execute_async_script(script, *args)
+
+    def size(self, width, height, ratio, mobile=None):
+        self.mobile = width < 800 if mobile is None else mobile
+        self.cdp("Emulation.setDeviceMetricsOverride",
+                 {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": self.mobile})
+        self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": self.mobile, "maxTouchPoints": 5 if self.mobile else 1})
+        return True
+
+    def open(self, width=1280, height=800, ratio=1, url=None, mobile=None):
+        self.size(width, height, ratio, mobile)
+        self.navigate(url or self.url)
+        return self.wait(lambda: self.message() == GREETING and self.started(),
+                         f"Chromium: no greeting from the module at {width}x{height}, ratio {ratio}")
+
+    def click(self, element):
+        self.driver.find_element("id", element).click()
+
+    def keys(self, *keys):
+        from selenium.webdriver.common.action_chains import ActionChains
+        chain = ActionChains(self.driver)
+        for key in keys:
+            if key.startswith(SHIFT):
+                chain.key_down(SHIFT).send_keys(key[1:]).key_up(SHIFT)
+            else:
+                chain.send_keys(key)
+        chain.perform()
+
+    def hold(self, key, repeats):
+        names = {ENTER: ("Enter", 13, "\r"), SPACE: (" ", 32, " ")}
+        name, code, text = names[key]
+        event = {"key": name, "code": "Enter" if key == ENTER else "Space", "windowsVirtualKeyCode": code}
+        for repeat in [False] + [True] * repeats:
+            self.cdp("Input.dispatchKeyEvent", {"type": "keyDown", "autoRepeat": repeat, "text": text, **event})
+        self.cdp("Input.dispatchKeyEvent", {"type": "keyUp", **event})
+        return True
+
+    def offline(self, off):
+        self.cdp("Network.enable")
+        self.cdp("Network.emulateNetworkConditions",
+                 {"offline": off, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        return True
+
+    def errors(self):
+        return [entry["message"] for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
+
+    def quit(self):
+        self.driver.quit()
+        if self.profile:
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+
+class FirefoxPage(Page):
+    """Gecko: Firefox ESR, driven over WebDriver BiDi, which Firefox itself serves (no
+    geckodriver). Headless, or in an X server when `display` is given (for its accessibility
+    tree, which it then gives to AT-SPI)."""
+    engine = "Firefox"
+
+    def __init__(self, url, display=None, environment=None):
+        import websocket
+        super().__init__(url)
+        self.profile = tempfile.mkdtemp(prefix="zorbelio-firefox-")
+        with open(os.path.join(self.profile, "user.js"), "w", encoding="utf-8") as f:
+            for pref, value in [("browser.shell.checkDefaultBrowser", False), ("browser.startup.homepage_override.mstone", "ignore"),
+                                ("datareporting.policy.dataSubmissionEnabled", False), ("app.update.disabledForTesting", True),
+                                ("browser.aboutwelcome.enabled", False), ("toolkit.telemetry.reportingpolicy.firstRun", False)]:
+                f.write(f"user_pref({json.dumps(pref)}, {json.dumps(value)});\n")
+        port = free_port()
+        env = dict(os.environ, **(environment or {}))
+        command = [FIREFOX, "--no-remote", "--profile", self.profile, "--remote-debugging-port", str(port)]
+        if display:
+            env["DISPLAY"] = display
+        else:
+            command.append("--headless")
+        self.process = subprocess.Popen(command + ["about:blank"], env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.PIPE, text=True)
+        address = None
+        for line in self.process.stderr:
+            if "WebDriver BiDi listening on" in line:
+                address = line.split(" on ")[1].strip()
+                break
+        if address is None:
+            raise RuntimeError("Firefox did not start its WebDriver BiDi server")
+        threading.Thread(target=lambda: [None for _ in self.process.stderr], daemon=True).start()  # drained
+        self.socket = websocket.create_connection(address + "/session", suppress_origin=True, timeout=60)
+        self.next_id, self.logged, self.lock = 0, [], threading.Lock()
+        self.command("session.new", {"capabilities": {"alwaysMatch": {"unhandledPromptBehavior": "ignore"}}})
+        self.context = self.command("browsingContext.getTree", {})["contexts"][0]["context"]
+        self.command("session.subscribe", {"events": ["log.entryAdded"]})
+
+    @staticmethod
+    def available():
+        return os.path.exists(FIREFOX)
+
+    def command(self, method, params):
+        self.next_id += 1
+        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get("type") == "event":
+                if message["method"] == "log.entryAdded":
+                    self.logged.append(message["params"])
+                continue
+            if message.get("id") != self.next_id:
+                continue
+            if message.get("type") == "error":
+                raise RuntimeError(f"{method}: {message.get('error')}: {message.get('message')}")
+            return message["result"]
+
+    @staticmethod
+    def value(remote):
+        """A BiDi remote value as Python's."""
+        kind, value = remote["type"], remote.get("value")
+        if kind == "array":
+            return [FirefoxPage.value(v) for v in value]
+        if kind == "object":
+            return {FirefoxPage.value(k) if isinstance(k, dict) else k: FirefoxPage.value(v) for k, v in value}
+        if kind in ("undefined", "null"):
+            return None
+        if kind == "node":
+            return remote
+        return value
+
+    @staticmethod
+    def local(value):
+        if isinstance(value, bool):
+            return {"type": "boolean", "value": value}
+        if isinstance(value, (int, float)):
+            return {"type": "number", "value": value}
+        if isinstance(value, str):
+            return {"type": "string", "value": value}
+        if isinstance(value, list):
+            return {"type": "array", "value": [FirefoxPage.local(v) for v in value]}
+        return {"type": "undefined"}
+
+    def call(self, function, args, wait):
+        result = self.command("script.callFunction", {
+            "functionDeclaration": function, "awaitPromise": wait, "target": {"context": self.context},
+            "arguments": [self.local(a) for a in args], "userActivation": True})
+        if result["type"] == "exception":
+            raise RuntimeError(result["exceptionDetails"]["text"])
+        return self.value(result["result"])
+
+    def navigate(self, url):
+        self.command("browsingContext.navigate", {"context": self.context, "url": url, "wait": "complete"})
+
+    def js(self, script, *args):
+        return self.call(f"function() {{ {script} }}", args, False)
+
+    def js_async(self, script, *args):
+        return self.call(f"function() {{ return new Promise((done) => {{ "
+                         f"(function() {{ {script} }}).apply(this, [...arguments, done]); }}); }}", args, True)
+
+    def size(self, width, height, ratio):
+        self.command("browsingContext.setViewport",
+                     {"context": self.context, "viewport": {"width": width, "height": height}, "devicePixelRatio": ratio})
+        return True
+
+    def actions(self, actions):
+        self.command("input.performActions", {"context": self.context, "actions": actions})
+
+    def click(self, element):
+        x, y = self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                       "return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]", element)
+        self.actions([{"type": "pointer", "id": "mouse", "actions": [
+            {"type": "pointerMove", "x": x, "y": y}, {"type": "pointerDown", "button": 0},
+            {"type": "pointerUp", "button": 0}]}])
+
+    def keys(self, *keys):
+        steps = []
+        for key in keys:
+            if key.startswith(SHIFT):
+                steps += [{"type": "keyDown", "value": SHIFT}, {"type": "keyDown", "value": key[1:]},
+                          {"type": "keyUp", "value": key[1:]}, {"type": "keyUp", "value": SHIFT}]
+            else:
+                steps += [{"type": "keyDown", "value": key}, {"type": "keyUp", "value": key}]
+        self.actions([{"type": "key", "id": "keyboard", "actions": steps}])
+
+    def hold(self, key, repeats):
+        # A key down again without its release comes as a repeat (event.repeat), as a held key does.
+        self.actions([{"type": "key", "id": "keyboard", "actions":
+                       [{"type": "keyDown", "value": key}] * (1 + repeats) + [{"type": "keyUp", "value": key}]}])
+        return True
+
+    def offline(self, off):
+        self.command("emulation.setNetworkConditions",
+                     {"networkConditions": {"type": "offline"} if off else None, "contexts": [self.context]})
+        return True
+
+    def errors(self):
+        errors = [f"{e.get('text')}" for e in self.logged if e.get("level") == "error"]
+        self.logged = []
+        return errors
+
+    def quit(self):
+        try:
+            self.command("session.end", {})
+        except Exception:  # the browser may be gone already
+            pass
+        self.socket.close()
+        self.process.terminate()
+        try:
+            self.process.wait(20)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+
+class WebKitPage(Page):
+    """WebKit: WebKitGTK's MiniBrowser through WebKitWebDriver (WebDriver's HTTP protocol,
+    spoken here directly), in an X server of its own. WebDriver has no console log and no
+    network conditions, and the window's pixel ratio is the screen's (1)."""
+    engine = "WebKitGTK"
+
+    def __init__(self, url):
+        super().__init__(url)
+        self.x = Xvfb()
+        port = free_port()
+        self.driver = subprocess.Popen([WEBKIT_DRIVER, f"--port={port}"], env=dict(os.environ, DISPLAY=self.x.display),
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.base = f"http://127.0.0.1:{port}"
+        deadline = time.monotonic() + 20
+        while True:
+            try:
+                self.session = self.request("POST", "/session", {"capabilities": {"alwaysMatch": {
+                    "webkitgtk:browserOptions": {"binary": MINIBROWSER, "args": ["--automation"]}}}})["sessionId"]
+                break
+            except OSError:
+                if time.monotonic() > deadline:
+                    raise
+                time.sleep(0.1)
+        self.base += f"/session/{self.session}"
+        self.ratio = 1
+
+    @staticmethod
+    def available():
+        return os.path.exists(WEBKIT_DRIVER) and os.path.exists(MINIBROWSER) and shutil.which("Xvfb")
+
+    def request(self, method, path, body=None):
+        data = json.dumps(body if body is not None else {}).encode() if method == "POST" else None
+        request = urllib.request.Request(self.base + path, data=data, method=method,
+                                         headers={"Content-Type": "application/json"})
+        try:
+            with urllib.request.urlopen(request, timeout=60) as response:
+                return json.loads(response.read() or b"{}").get("value")
+        except urllib.error.HTTPError as error:
+            raise RuntimeError(f"{method} {path}: {error.read().decode(errors='replace')[:300]}") from None
+
+    def navigate(self, url):
+        self.request("POST", "/url", {"url": url})
+
+    def js(self, script, *args):
+        return self.request("POST", "/execute/sync", {"script": script, "args": list(args)})
+
+    def js_async(self, script, *args):
+        return self.request("POST", "/execute/async", {"script": script, "args": list(args)})
+
+    def size(self, width, height, ratio):
+        if ratio != self.ratio:
+            return False
+        # The window's size is its frame's: grown by what the viewport lacks.
+        self.request("POST", "/window/rect", {"x": 0, "y": 0, "width": width, "height": height})
+        inner = self.js("return [innerWidth, innerHeight]")
+        self.request("POST", "/window/rect", {"width": 2 * width - inner[0], "height": 2 * height - inner[1]})
+        return self.js("return [innerWidth, innerHeight]") == [width, height]
+
+    def element(self, element):
+        found = self.request("POST", "/element", {"using": "css selector", "value": f"#{element}"})
+        return next(iter(found.values()))
+
+    def click(self, element):
+        self.request("POST", f"/element/{self.element(element)}/click")
+
+    def keys(self, *keys):
+        steps = []
+        for key in keys:
+            if key.startswith(SHIFT):
+                steps += [{"type": "keyDown", "value": SHIFT}, {"type": "keyDown", "value": key[1:]},
+                          {"type": "keyUp", "value": key[1:]}, {"type": "keyUp", "value": SHIFT}]
+            else:
+                steps += [{"type": "keyDown", "value": key}, {"type": "keyUp", "value": key}]
+        self.request("POST", "/actions", {"actions": [{"type": "key", "id": "keyboard", "actions": steps}]})
+        self.request("DELETE", "/actions")
+
+    def hold(self, key, repeats):
+        self.request("POST", "/actions", {"actions": [{"type": "key", "id": "keyboard", "actions":
+                     [{"type": "keyDown", "value": key}] * (1 + repeats) + [{"type": "keyUp", "value": key}]}]})
+        return True
+
+    def errors(self):
+        # No console through WebDriver: the page's own record of what was thrown (see watch_errors).
+        return self.js("return window.zorbelioTestErrors || null")
+
+    def quit(self):
+        try:
+            self.request("DELETE", "")
+        except Exception:  # the browser may be gone already
+            pass
+        self.driver.terminate()
+        self.driver.wait()
+        self.x.close()
+
+
+ENGINES = {"chromium": ChromiumPage, "firefox": FirefoxPage, "webkit": WebKitPage}
