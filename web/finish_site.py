@@ -10,8 +10,9 @@ for its first frame, and writes the service worker that keeps the version's file
   browser shows the greeting from the page alone, with no request before it. The
   Content-Security-Policy allows these two inline parts by their SHA-256 hashes (and no other
   inline code), and fonts from data: URLs (those inlined).
-- The service worker lists the files it keeps at install, each with the hash it must have,
-  and those it keeps only when asked for.
+- The service worker lists the files it keeps at install, each with the hash it must have:
+  the module as WebAssembly, or the lazy files instead (the module compiled to JavaScript)
+  in a browser without WebAssembly.
 
 Usage: finish_site.py ARGUMENTS_FILE
   ARGUMENTS_FILE holds one argument a line:
@@ -97,7 +98,9 @@ def main():
     worker = read(template)
     worker = put(worker, "@VERSION@", version, template)
     worker = put(worker, "@FILES@", "[\n" + ",\n".join(f"  {json.dumps(entry)}" for entry in listed) + ",\n]", template)
-    worker = put(worker, "@LAZY_FILES@", json.dumps(sorted(lazy)), template)
+    worker = put(worker, "@LAZY_FILES@", json.dumps([[name, digest(read(os.path.join(site, name), "rb"))]
+                                                      for name in sorted(lazy)]), template)
+    worker = put(worker, "@MODULE_FILES@", json.dumps(["zorbelio.js", "zorbelio.wasm"]), template)
     with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as f:
         f.write(worker)
 

@@ -41,6 +41,9 @@ EM_BOOL onButtonBlur(int /*type*/, const EmscriptenFocusEvent* /*event*/, void* 
     return EM_FALSE;
 }
 
+// A press on the grid moves no focus: the current cell is the keyboard's.
+EM_BOOL onGridPress(int /*type*/, const EmscriptenMouseEvent* /*event*/, void* /*data*/) { return EM_TRUE; }
+
 EM_BOOL onGridKey(int /*type*/, const EmscriptenKeyboardEvent* event, void* /*data*/) {
     const bool modified = event->ctrlKey || event->altKey || event->metaKey || event->shiftKey;
     return !modified && face->gridKey(event->key) ? EM_TRUE : EM_FALSE;
@@ -73,6 +76,7 @@ int main() {
         emscripten_set_blur_callback(button->data(), nullptr, EM_FALSE, onButtonBlur);
     }
     emscripten_set_keydown_callback("#table", nullptr, EM_FALSE, onGridKey);
+    emscripten_set_mousedown_callback("#table", nullptr, EM_FALSE, onGridPress);
     // Rotation and the browser's zoom change the window's size in CSS pixels too.
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
     face->start();

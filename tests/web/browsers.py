@@ -112,7 +112,11 @@ class Server:
                     return
                 super().do_GET()
 
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        class Quiet(http.server.ThreadingHTTPServer):
+            def handle_error(self, request, client_address):
+                pass  # a browser that goes away mid-answer (a page left, a connection refused)
+
+        self.server = Quiet(("127.0.0.1", 0), Handler)
         self.origin = f"http://127.0.0.1:{self.server.server_address[1]}"
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
 
@@ -150,6 +154,7 @@ class Page:
     `arguments` as a WebDriver script is."""
     engine = ""
     touch = False  # phone metrics and touch emulated
+    keys_press_buttons = True  # a key sent to a focused button presses it, as a real key does
 
     def __init__(self, url):
         self.url = url
@@ -372,6 +377,9 @@ class FirefoxPage(Page):
     geckodriver). Headless, or in an X server when `display` is given (for its accessibility
     tree, which it then gives to AT-SPI)."""
     engine = "Firefox"
+    # Firefox carries out no default action of a key that WebDriver BiDi sends: the events come
+    # (trusted, with their repeats), but Enter and Space press no button.
+    keys_press_buttons = False
 
     def __init__(self, url, display=None, environment=None):
         import websocket

@@ -26,7 +26,7 @@ def main():
     server = browsers.Server(site)
     page = kind(server.origin + "/")
     try:
-        page_checks.body(page, kind, site, finish_arguments)
+        page_checks.body(page, server, kind, site, finish_arguments)
     finally:
         page.quit()
         server.close()

@@ -1,228 +1,27 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The web face in a real browser: Debian's headless Chromium through chromedriver.
+"""The web face in Chromium, for what only its DevTools protocol lets a test do (the checks
+that every engine passes are engine_test.py's, run in Chromium too).
 
-Through real clicks, taps and key presses: a whole turn with every text as on the desktop;
-the 12 multiples of 9 showing the same symbol, pixel for pixel on the canvas, at device
-pixel ratios 1, 2 and 3 and on three screens; Tab, Space, Enter and a held Enter; the
-accessibility tree (a live region, a grid of 17 rows, the named reveal); an accessibility
-audit (axe-core) with no violation; no console error; no request outside the page's own
-files; a turn played offline after the first visit; installable, with its icons; ESCI. The
-first frame: the greeting placed by the stylesheet alone as the module places it; presses
-made before the module has come, kept for it; a new pixel ratio followed.
+Phones and tablets as Chromium emulates them, with touch: legible, easy to tap, nothing
+overlapping, no scrolling, a turn by taps, turning mid-turn, the safe area kept clear, no
+layout shift; the framed cell on its drawn cell; the accessibility tree (a live region, a
+grid of 17 rows, the named reveal); an accessibility audit (axe-core) with no violation; no
+console error and no request outside the page's own files, as DevTools sees them;
+installable, with its icons; ESCI. The first frame: the greeting placed by the stylesheet
+alone as the module places it; presses made before the module has come, kept for it; a new
+pixel ratio followed.
 
 Usage: page_test.py SITE_DIR [AXE_JS [SCREENSHOT_DIR]]   (exit 77: no Chromium here)
   SCREENSHOT_DIR gets phone-upright.png, a phone's screen in the middle of a turn
 """
-import functools
-import hashlib
-import http.server
-import importlib.machinery
-import importlib.util
 import json
 import os
-import shutil
 import sys
-import threading
-import time
 
-CHROMIUM = "/usr/bin/chromium"
-DRIVER = "/usr/bin/chromedriver"
-
-GREETING = "Io sono un computer speciale, perché sono capace di leggere il tuo pensiero..."
-STEPS = [
-    "Pensa un numero di 2 cifre,\nda 10 a 99",
-    "Fai la somma delle due cifre del tuo numero.\nEsempio:\nse hai pensato 64,\nla somma delle due cifre è\n6 + 4 = 10",
-    "Togli dal tuo numero la somma delle due cifre.\nEsempio:\n64 - 10 = 54",
-    "Cerca nella tabella il numero che risulta e concentrati sul\nSIMBOLO\nche vedi di fianco",
-]
-HARDER = "Concentrati più forte sul simbolo,\nnon ricevo bene il tuo pensiero"
-REVEAL = "Il simbolo che hai pensato è questo.\nIncredibile, vero? Riprova"
-
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL: " + what, flush=True)
-    return condition
-
-
-def _serve_web():
-    """scripts/serve-web as a module: the test serves the site as make web does."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-web")
-    loader = importlib.machinery.SourceFileLoader("serve_web", path)
-    module = importlib.util.module_from_spec(importlib.util.spec_from_loader("serve_web", loader))
-    loader.exec_module(module)
-    return module
-
-
-serve_web = _serve_web()
-
-
-class HoldingHandler(serve_web.Handler):
-    """Holds back the module (the .wasm) until `release` is set: the page as a slow network shows it."""
-    release = None
-
-    def do_GET(self):
-        if self.release is not None and self.path.split("?")[0].endswith(".wasm"):
-            self.release.wait(30)
-        super().do_GET()
-
-
-def serve(site, release=None):
-    handler = type("Handler", (HoldingHandler,), {"release": release})
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(handler, directory=site))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
-
-
-def browser(profile):
-    from selenium import webdriver
-    from selenium.webdriver.chrome.service import Service
-    options = webdriver.ChromeOptions()
-    options.binary_location = CHROMIUM
-    for argument in ["--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1280,800",
-                     f"--user-data-dir={profile}", "--no-first-run", "--disable-background-networking",
-                     "--disable-component-update", "--disable-sync", "--disable-default-apps"]:
-        options.add_argument(argument)
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-    return webdriver.Chrome(service=Service(DRIVER), options=options)
-
-
-class Page:
-    def __init__(self, driver, url):
-        self.driver, self.url = driver, url
-
-    def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
-
-    def cdp(self, command, params=None):
-        return self.driver.execute_cdp_cmd(command, params or {})
-
-    def wait(self, condition, what, seconds=10):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            if condition():
-                return True
-            time.sleep(0.02)
-        return check(False, what)
-
-    def open(self, width=1280, height=800, ratio=1, mobile=False):
-        self.cdp("Emulation.setDeviceMetricsOverride",
-                 {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": mobile})
-        self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": mobile, "maxTouchPoints": 5 if mobile else 1})
-        self.driver.get(self.url)
-        return self.wait(lambda: self.message() == GREETING and self.started(),
-                         f"no greeting from the module at {width}x{height}, ratio {ratio}")
-
-    def started(self):
-        """The module has taken the page over (until then the page is busy)."""
-        return self.js("return !document.getElementById('frmMain').hasAttribute('aria-busy')")
-
-    def message(self):
-        return self.js("return document.getElementById('messageShown').textContent")
-
-    def spoken(self):
-        return self.js("return document.getElementById('messageSpoken').textContent")
-
-    def caption(self):
-        return self.js("return document.getElementById('Command2').textContent")
-
-    def click_step(self):
-        before = self.message() + self.caption()
-        self.driver.find_element("id", "Command2").click()
-        return self.wait(lambda: self.message() + self.caption() != before, "a click on the step button changed nothing")
-
-    def revealed(self):
-        return self.js("return !document.getElementById('lblResult').hidden")
-
-    def cells(self):
-        return self.js("return [...document.querySelectorAll('#table [role=gridcell]')].map(c => c.textContent)")
-
-    def symbol_images(self):
-        """Each cell's symbol as the canvas holds it: a hash of its device pixels within their own
-        bounds, found in the right half of the cell as the grid over the canvas places it, less
-        the edges where the tails of the neighbouring rows' pictographs may reach."""
-        return self.js("""
-            const canvas = document.getElementById('tableCanvas'), area = canvas.getBoundingClientRect();
-            const ratio = devicePixelRatio, context = canvas.getContext('2d');
-            // One region's size for every cell (cells differ by a pixel where their edges round).
-            const first = document.getElementById('cell0').getBoundingClientRect();
-            const edge = Math.ceil(first.height / 30 * 4 * ratio);
-            const w = Math.floor(first.width * 0.52 * ratio), h = Math.floor(first.height * 22 / 30 * ratio) - edge;
-            const hashes = [];
-            for (let n = 0; n < 100; n++) {
-                const cell = document.getElementById('cell' + n).getBoundingClientRect();
-                const x = Math.round((cell.left - area.left + cell.width * 0.46) * ratio);
-                const y = Math.round((cell.top - area.top) * ratio) + edge;
-                const data = context.getImageData(x, y, w, h).data;
-                let left = w, right = -1, top = h, bottom = -1, lit = 0;
-                for (let i = 3; i < data.length; i += 4) {
-                    if (!data[i]) continue;
-                    const px = (i >> 2) % w, py = Math.floor((i >> 2) / w);
-                    left = Math.min(left, px); right = Math.max(right, px); top = Math.min(top, py); bottom = Math.max(bottom, py);
-                    lit++;
-                }
-                let hash = right - left;
-                for (let py = top; py <= bottom; py++)
-                    for (let px = left; px <= right; px++)
-                        for (let k = 0; k < 4; k++) hash = (hash * 31 + data[(py * w + px) * 4 + k]) | 0;
-                hashes.push([hash, lit]);
-            }
-            return hashes;""")
-
-
-def whole_turn(page):
-    """A turn played with real clicks, each text as the desktop shows it."""
-    check(page.caption() == "PROVACI", "the step button does not read PROVACI")
-    check(page.js("return document.getElementById('Command1').textContent") == "ESCI", "no ESCI")
-    page.click_step()
-    check(page.message() == STEPS[0], f"step 1 shows {page.message()!r}")
-    check(page.caption() == "FATTO", "the caption is not FATTO during the turn")
-    cells = page.cells()
-    check(len(cells) == 100 and cells[54].startswith("54 ") and len(cells[54]) > 3, f"cells: {cells[:3]}...")
-    secret = cells[0][2:]
-    check(all(cells[n] == f"{n} {secret}" for n in range(0, 100, 9)), "the multiples of 9 are not all the secret")
-    for expected in STEPS[1:]:
-        page.click_step()
-        check(page.message() == expected, f"expected {expected!r}, shown {page.message()!r}")
-    page.click_step()
-    if page.message() == HARDER:
-        page.click_step()
-    check(page.message() == REVEAL, f"the reveal shows {page.message()!r}")
-    check(page.revealed(), "no symbol shown at the reveal")
-    check(page.caption() == "RIPROVA", "the caption is not RIPROVA at the reveal")
-    check(page.js("return document.getElementById('table').hidden"), "the table is still there at the reveal")
-    check(page.spoken() == f"Il simbolo che hai pensato è questo: {secret}. Incredibile, vero? Riprova",
-          f"the reveal is spoken as {page.spoken()!r}")
-    check(page.js("return document.getElementById('lblResult').getAttribute('aria-label')") == f"simbolo rivelato: {secret}",
-          "the revealed symbol has no name")
-    return secret
-
-
-def same_symbol_everywhere(page, width, height, ratio, mobile=False):
-    if not page.open(width, height, ratio, mobile):
-        return
-    page.click_step()
-    where = f"{width}x{height} at ratio {ratio}"
-    check(page.js("return document.getElementById('tableCanvas').width") ==
-          round(page.js("return document.getElementById('tableCanvas').getBoundingClientRect().width") * ratio),
-          f"the canvas is not at the device's resolution ({where})")
-    images = page.symbol_images()
-    secret = images[0]
-    check(secret[1] > 10, f"the secret draws nothing ({where})")
-    check(all(images[n] == secret for n in range(9, 100, 9)), f"a multiple of 9 shows another image ({where})")
-    check(any(images[n] != secret for n in range(100) if n % 9), f"every cell shows the secret ({where})")
-    check(all(lit > 10 for _, lit in images), f"a cell shows no symbol ({where})")
-    # Everything on screen: the buttons, the message and the whole table.
-    inside = page.js("""
-        const r = id => document.getElementById(id).getBoundingClientRect();
-        return ['Command2', 'Command1', 'Label1', 'tableCanvas'].every(id =>
-            r(id).left >= 0 && r(id).top >= 0 && r(id).right <= innerWidth + 0.5 && r(id).bottom <= innerHeight + 0.5);""")
-    check(inside, f"a control is off the screen ({where})")
-
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browsers import GREETING, ChromiumPage, Server, check, failures  # noqa: E402
+from page_checks import STEPS  # noqa: E402
 
 LAID_OUT = ["Command2", "Command1", "Label1", "Label2", "tableCanvas", "table"]
 
@@ -255,9 +54,10 @@ def first_frame_layout(page):
 def early_presses(driver, site):
     """On a slow network the page shows the greeting before the module is there; presses made
     meanwhile are carried out when it comes, and a held Enter still presses once."""
-    release = threading.Event()
-    server = serve(site, release)
-    page = Page(driver, f"http://127.0.0.1:{server.server_address[1]}/")
+    server = Server(site)
+    server.held.add(".wasm")
+    release = server.release
+    page = ChromiumPage(server.origin + "/", driver)
     page.cdp("Network.enable")
     page.cdp("Network.setCacheDisabled", {"cacheDisabled": True})
     page.cdp("Network.setBypassServiceWorker", {"bypass": True})
@@ -292,7 +92,7 @@ def early_presses(driver, site):
         release.set()
         page.cdp("Network.setCacheDisabled", {"cacheDisabled": False})
         page.cdp("Network.setBypassServiceWorker", {"bypass": False})
-        server.shutdown()
+        server.close()
 
 
 def follows_pixel_ratio(page):
@@ -304,35 +104,6 @@ def follows_pixel_ratio(page):
     page.wait(lambda: page.js("const c = document.getElementById('tableCanvas');"
                               "return c.width === Math.round(c.getBoundingClientRect().width * 2)"),
               "the canvas stayed at the old pixel ratio")
-
-
-def keyboard(page):
-    from selenium.webdriver.common.action_chains import ActionChains
-    from selenium.webdriver.common.keys import Keys
-    page.open()
-    focused = lambda: page.js("return document.activeElement.id")
-    check(focused() == "Command2", f"the step button has no focus at start ({focused()})")
-    ActionChains(page.driver).send_keys(Keys.ENTER).perform()
-    page.wait(lambda: page.message() == STEPS[0], "Enter did not press the step button")
-    ActionChains(page.driver).send_keys(Keys.SPACE).perform()
-    page.wait(lambda: page.message() == STEPS[1], "Space did not press the step button")
-    # A held Enter, as the browser gets it: one press, then repeats.
-    for repeat in [False] + [True] * 20:
-        page.cdp("Input.dispatchKeyEvent", {"type": "keyDown", "key": "Enter", "code": "Enter",
-                                             "windowsVirtualKeyCode": 13, "autoRepeat": repeat, "text": "\r"})
-    page.cdp("Input.dispatchKeyEvent", {"type": "keyUp", "key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13})
-    time.sleep(0.3)
-    check(page.message() == STEPS[2], f"a held Enter went further than one step: {page.message()!r}")
-    # Tab: the two buttons, then the table while it is drawn; the arrows walk it.
-    ActionChains(page.driver).send_keys(Keys.TAB).perform()
-    check(focused() == "Command1", f"Tab from the step button went to {focused()}")
-    ActionChains(page.driver).send_keys(Keys.TAB).perform()
-    check(focused() == "cell0", f"Tab from ESCI went to {focused()}, not the table's first cell")
-    for key, cell in [(Keys.ARROW_RIGHT, 1), (Keys.ARROW_DOWN, 7), (Keys.END, 11), (Keys.HOME, 6), (Keys.ARROW_UP, 0)]:
-        ActionChains(page.driver).send_keys(key).perform()
-        check(focused() == f"cell{cell}", f"the arrows reached {focused()}, not cell{cell}")
-    ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
-    check(focused() == "Command1", f"Shift+Tab from the table went to {focused()}")
 
 
 def focus_on_its_cell(page):
@@ -545,22 +316,6 @@ def audit(page, axe):
     check(not result, "axe-core: " + json.dumps([(v["id"], v["help"], [n["target"] for n in v["nodes"]]) for v in result]))
 
 
-def offline(page, server):
-    page.open()
-    page.wait(lambda: page.js("return !!navigator.serviceWorker.controller") or
-              page.driver.refresh() or page.js("return !!navigator.serviceWorker.controller"),
-              "the service worker never took the page", seconds=20)
-    server.shutdown()
-    page.driver.refresh()
-    page.wait(lambda: page.message() == GREETING, "offline, the page did not load")
-    page.click_step()
-    for _ in range(6):
-        if page.revealed():
-            break
-        page.click_step()
-    check(page.revealed(), "offline, the turn did not reach the reveal")
-
-
 def installable(page):
     """A home screen can take it: Chromium finds nothing against installing it, and every icon
     that the manifest and the page name is there at its stated size."""
@@ -598,29 +353,19 @@ def main():
     if axe and not os.path.exists(axe):
         print(f"FAIL: no axe-core at {axe} (scripts/install-deps test installs it)")
         return 1
-    if not (os.path.exists(CHROMIUM) and os.path.exists(DRIVER)):
+    if not ChromiumPage.available():
         print("SKIP: Chromium or chromedriver is not installed (scripts/install-deps test installs them)")
         return 77
-    server = serve(site)
-    origin = f"http://127.0.0.1:{server.server_address[1]}"
-    profile = os.path.join(os.environ.get("TMPDIR", "/tmp"), f"zorbelio-chromium-{os.getpid()}")
-    driver = browser(profile)
+    server = Server(site)
+    page = ChromiumPage(server.origin + "/")
+    driver = page.driver
     try:
-        page = Page(driver, origin + "/")
-        page.open()
-        secret = whole_turn(page)
-        print(f"a whole turn: every text as on the desktop, the secret {secret!r} named at the reveal", flush=True)
-        for width, height in [(360, 640), (1280, 800), (1920, 1080)]:
-            for ratio in (1, 2, 3):
-                same_symbol_everywhere(page, width, height, ratio, mobile=width < 400)
-        print("the 12 multiples of 9: the same pixels at ratios 1, 2 and 3 on three screens", flush=True)
         first_frame_layout(page)
         early_presses(driver, site)
         follows_pixel_ratio(page)
         print("the first frame before the module, at the module's pixels; presses while it loads; "
               "a new pixel ratio", flush=True)
         touch(page)
-        keyboard(page)
         focus_on_its_cell(page)
         for width, height in PHONES + [(768, 1024)]:
             compact_sizes(page, width, height, shots)
@@ -630,14 +375,14 @@ def main():
         no_layout_shift(page)
         print("phones and tablets upright and lying: legible, easy to tap, nothing overlapping, no scrolling, "
               "a turn by taps; turning mid-turn; the safe area kept clear; no layout shift", flush=True)
-        print("taps, Tab, Space, Enter, a held Enter, the arrows, the framed cell on its drawn cell", flush=True)
+        print("taps, the framed cell on its drawn cell", flush=True)
         accessibility_tree(page)
         if axe:
             audit(page, axe)
             print("the accessibility tree and axe-core's audit", flush=True)
         installable(page)
         ending(page)
-        errors = [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
+        errors = page.errors()
         check(not errors, f"console errors: {errors}")
         foreign = set()
         for entry in driver.get_log("performance"):
@@ -646,14 +391,14 @@ def main():
                 # What the page asked for (the browser's own pages are not the page's).
                 params = message["params"]
                 url, document = params["request"]["url"], params.get("documentURL", "")
-                if document.startswith(origin + "/") and not url.startswith(origin + "/") and not url.startswith("data:"):
+                if document.startswith(server.origin + "/") and not url.startswith(server.origin + "/") and \
+                        not url.startswith("data:"):
                     foreign.add(url)
         check(not foreign, f"requests outside the page's files: {sorted(foreign)}")
-        offline(page, server)
-        print("no console error, no request outside its own files, and a turn offline", flush=True)
+        print("no console error, and no request outside its own files, as DevTools sees them", flush=True)
     finally:
-        driver.quit()
-        shutil.rmtree(profile, ignore_errors=True)
+        page.quit()
+        server.close()
     if failures:
         print(f"{len(failures)} failures", flush=True)
         return 1
