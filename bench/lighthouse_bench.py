@@ -13,15 +13,15 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 import lighthouse_test  # noqa: E402  (its run of Lighthouse, the same as the test's)
-import page_test  # noqa: E402
+import browsers  # noqa: E402
 
 
 def main():
     site, lighthouse, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
     if lighthouse_test.node_major() < lighthouse_test.OLDEST_NODE:
         return  # no rows: this Node.js cannot run Lighthouse
-    server = page_test.serve(site)
-    url = f"http://127.0.0.1:{server.server_address[1]}/"
+    server = browsers.Server(site)
+    url = server.origin + "/"
     with tempfile.TemporaryDirectory(prefix="zorbelio-lighthouse-") as work:
         for preset in ("mobile", "desktop"):
             scores, blocking = [], []
@@ -32,7 +32,7 @@ def main():
                 blocking.append(result["audits"]["total-blocking-time"]["numericValue"])
             print(f"lighthouse_{preset}_score {statistics.median(scores):.0f}")
             print(f"lighthouse_{preset}_tbt {statistics.median(blocking):.0f}")
-    server.shutdown()
+    server.close()
 
 
 if __name__ == "__main__":

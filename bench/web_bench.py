@@ -14,19 +14,14 @@ lines.
 
 Usage: web_bench.py SITE_DIR RUNS
 """
-import functools
 import gzip
-import http.server
 import json
 import os
-import shutil
 import statistics
 import sys
-import tempfile
-import threading
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web"))
-import page_test  # noqa: E402  (its server and browser, the same as the test's)
+import browsers  # noqa: E402  (its servers and browsers, the same as the tests')
 
 # Injected before the page's own scripts: the frame that first has the greeting in the page,
 # in its own font (a web font hides its text until it has loaded; the stylesheet that names the
@@ -129,15 +124,53 @@ def first_frame(page, url):
     return page.driver.execute_async_script(FIRST_FRAME)
 
 
+def other_engine(kind, site, baseline, runs):
+    """First frame against the bare page, and click-to-frame, in Firefox or WebKitGTK: their
+    drivers inject no script before a page's own, so the server puts the greeting's watch in
+    front of each page; and every load is a first one (no cache, no service worker)."""
+    first = "delete Navigator.prototype.serviceWorker;" + GREETED
+    servers = [browsers.Server(site), browsers.Server(baseline)]
+    for server in servers:
+        server.page_script, server.no_store = first, True
+    urls = [server.origin + "/" for server in servers]
+    page = kind(urls[0])
+    rows = {}
+    try:
+        page.size(1280, 800, 1)
+        ours, bare = [], []
+        for run in range(3 + runs):
+            for url, times in ((urls[0], ours), (urls[1], bare)):
+                page.navigate("about:blank")
+                page.navigate(url)
+                page.wait(lambda: page.js("return window.greetedFrame !== undefined"), "no greeting", seconds=20)
+                if run >= 3:
+                    times.append(page.js_async(FIRST_FRAME))
+        rows["first_frame"], rows["first_frame_baseline"] = statistics.median(ours), statistics.median(bare)
+        # Click-to-frame at 1920x1080 x2 where the engine takes that ratio, else at x1.
+        ratio = 2 if page.size(1920, 1080, 2) else 1
+        if page.open(1920, 1080, ratio):
+            frames, work = page.js_async(CLICK, 200)
+            page.navigate(urls[1])
+            bare_work = page.js_async(BARE_CLICK, 200)[20:]
+            rows["click_frame_median"] = statistics.median(frames[20:])
+            rows["click_work_median"] = statistics.median(work[20:])
+            rows["click_baseline_median"] = statistics.median(bare_work)
+            rows["click_ratio"] = ratio
+    finally:
+        page.quit()
+        for server in servers:
+            server.close()
+    return rows
+
+
 def main():
     site, runs = sys.argv[1], int(sys.argv[2])
     baseline = os.path.join(os.path.dirname(__file__), "web_baseline")
-    servers = [page_test.serve(site), page_test.serve(baseline)]
-    urls = [f"http://127.0.0.1:{server.server_address[1]}/" for server in servers]
-    profile = tempfile.mkdtemp(prefix="zorbelio-bench-")
-    driver = page_test.browser(profile)
+    servers = [browsers.Server(site), browsers.Server(baseline)]
+    urls = [server.origin + "/" for server in servers]
+    page = browsers.ChromiumPage(urls[0])
+    driver = page.driver
     try:
-        page = page_test.Page(driver, urls[0])
         page.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": GREETED})
         # Every run a first load: no browser cache, and no service worker's copy either.
         page.cdp("Network.enable")
@@ -165,8 +198,9 @@ def main():
         page.driver.get(urls[1])
         bare_work = page.driver.execute_async_script(BARE_CLICK, 200)[20:]
     finally:
-        driver.quit()
-        shutil.rmtree(profile, ignore_errors=True)
+        page.quit()
+        for server in servers:
+            server.close()
     print(f"web_first_frame {statistics.median(ours):.1f}")
     print(f"web_first_frame_baseline {statistics.median(bare):.1f}")
     print(f"web_bytes_sent {sent}")
@@ -175,6 +209,10 @@ def main():
     print(f"web_click_work_p99 {sorted(work)[int(0.99 * (len(work) - 1))]:.3f}")
     print(f"web_click_frame_median {statistics.median(frames):.3f}")
     print(f"web_click_baseline_median {statistics.median(bare_work):.3f}")
+    for name, kind in (("firefox", browsers.FirefoxPage), ("webkit", browsers.WebKitPage)):
+        if kind.available():
+            for row, value in other_engine(kind, site, baseline, runs).items():
+                print(f"web_{name}_{row} {value:.3f}")
 
 
 if __name__ == "__main__":

@@ -54,5 +54,7 @@ inline constexpr const char* endedText = "ZORBELIO ha finito. Ricarica la pagina
 // it is back), or the host did not give the file (the page tries again at the next press).
 inline constexpr const char* loadOfflineText = "Manca la connessione: riprovo appena torna.";
 inline constexpr const char* loadUnservedText = "Il sito non ha dato un file di ZORBELIO: premi PROVACI per riprovare.";
+// Or this browser cannot run it: too old for its code.
+inline constexpr const char* loadOldText = "Questo browser è troppo vecchio per ZORBELIO: aggiornalo o usane un altro.";
 
 }  // namespace zorbelio::web

@@ -294,8 +294,9 @@ int writePage(const std::string& sources, const std::string& output) {
         replace(boot, "@PRESSING_KEYS@", browserPressingKeys()) &&
         replace(boot, "@LOAD_OFFLINE@", script(web::loadOfflineText)) &&
         replace(boot, "@LOAD_UNSERVED@", script(web::loadUnservedText)) &&
-        replace(boot, "@ENDED@", script(web::endedText)) && replace(manifest, "@TITLE@", design::title) &&
-        replace(manifest, "@THEME_COLOUR@", theme) && replace(manifest, "@DESCRIPTION@", design::description);
+        replace(boot, "@LOAD_OLD@", script(web::loadOldText)) && replace(boot, "@ENDED@", script(web::endedText)) &&
+        replace(manifest, "@TITLE@", design::title) && replace(manifest, "@THEME_COLOUR@", theme) &&
+        replace(manifest, "@DESCRIPTION@", design::description);
     if (!filled) return 1;
     return write(output + "/index.html", page) && write(output + "/zorbelio.css", stylesheet) &&
                    write(output + "/boot.js", boot) && write(output + "/manifest.webmanifest", manifest) &&

@@ -67,7 +67,9 @@ class Server:
 
     def __init__(self, site):
         self.site, self.release, self.held, self.dropped, self.missing = site, threading.Event(), set(), set(), set()
+        self.unparsable = set()  # answered with a script this browser cannot parse, as an old one finds newer code
         self.asked = []
+        self.no_store = False  # every answer a first load's: nothing kept by the browser's cache
         self.page_script = None  # run before the page's own, as a browser's setting would be
         self.release.set()
         owner = self
@@ -90,7 +92,18 @@ class Server:
                 if any(path.endswith(end) for end in owner.missing):
                     self.send_error(404)
                     return True
+                if any(path.endswith(end) for end in owner.unparsable):
+                    self.send_response(200)
+                    self.send_header("Content-Type", "text/javascript")
+                    self.end_headers()
+                    self.wfile.write(b"var Module = {} }{;")
+                    return True
                 return False
+
+            def end_headers(self):
+                if owner.no_store:
+                    self.send_header("Cache-Control", "no-store")
+                super().end_headers()
 
             def do_HEAD(self):
                 if not self.answered():
@@ -258,7 +271,7 @@ class Page:
             const ratio = devicePixelRatio, context = canvas.getContext('2d');
             // One region's size for every cell (cells differ by a pixel where their edges round).
             const first = document.getElementById('cell0').getBoundingClientRect();
-            const edge = Math.ceil(first.height / 30 * 4 * ratio);
+            const edge = Math.ceil(first.height / 30 * 5 * ratio);
             const w = Math.floor(first.width * 0.52 * ratio), h = Math.floor(first.height * 22 / 30 * ratio) - edge;
             const hashes = [];
             for (let n = 0; n < 100; n++) {
@@ -329,7 +342,7 @@ class ChromiumPage(Page):
         self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": self.mobile, "maxTouchPoints": 5 if self.mobile else 1})
         return True
 
-    def open(self, width=1280, height=800, ratio=1, url=None, mobile=None):
+    def open(self, width=1280, height=800, ratio=1, mobile=None, url=None):
         self.size(width, height, ratio, mobile)
         self.navigate(url or self.url)
         return self.wait(lambda: self.message() == GREETING and self.started(),
@@ -573,6 +586,11 @@ class WebKitPage(Page):
 
     def navigate(self, url):
         self.request("POST", "/url", {"url": url})
+        # What the page throws from now on (WebDriver has no console here); a module that
+        # failed to start is seen anyway, as a page the module never took over.
+        self.js("window.zorbelioTestErrors = [];"
+                "addEventListener('error', (e) => zorbelioTestErrors.push(e.message));"
+                "addEventListener('unhandledrejection', (e) => zorbelioTestErrors.push(String(e.reason)));")
 
     def js(self, script, *args):
         return self.request("POST", "/execute/sync", {"script": script, "args": list(args)})
@@ -613,7 +631,7 @@ class WebKitPage(Page):
         return True
 
     def errors(self):
-        # No console through WebDriver: the page's own record of what was thrown (see watch_errors).
+        # No console through WebDriver: the page's own record of what was thrown (see navigate).
         return self.js("return window.zorbelioTestErrors || null")
 
     def quit(self):

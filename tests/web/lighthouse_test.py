@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import page_test  # noqa: E402  (its server, the same as the page test's)
+import browsers  # noqa: E402  (its server, the same as the page tests')
 
 CATEGORIES = ["accessibility", "best-practices", "seo"]
 NODE = "/usr/bin/node"
@@ -36,7 +36,7 @@ def audit(lighthouse, url, preset, categories, report):
                f"--output-path={report}", f"--only-categories={','.join(categories)}"]
     if preset == "desktop":
         command.append("--preset=desktop")
-    subprocess.run(command, check=True, timeout=240, env={**os.environ, "CHROME_PATH": page_test.CHROMIUM},
+    subprocess.run(command, check=True, timeout=240, env={**os.environ, "CHROME_PATH": browsers.CHROMIUM},
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     with open(report, encoding="utf-8") as f:
         return json.load(f)
@@ -57,7 +57,7 @@ def node_major():
 
 def main():
     site, lighthouse = sys.argv[1], sys.argv[2]
-    if not os.path.exists(page_test.CHROMIUM):
+    if not os.path.exists(browsers.CHROMIUM):
         print("SKIP: Chromium is not installed (scripts/install-deps test installs it)")
         return 77
     if node_major() < OLDEST_NODE:
@@ -66,8 +66,8 @@ def main():
     if not os.path.exists(lighthouse):
         print(f"FAIL: no Lighthouse at {lighthouse} (scripts/install-deps test installs it)")
         return 1
-    server = page_test.serve(site)
-    url = f"http://127.0.0.1:{server.server_address[1]}/"
+    server = browsers.Server(site)
+    url = server.origin + "/"
     failures = 0
     with tempfile.TemporaryDirectory(prefix="zorbelio-lighthouse-") as work:
         for preset in ("mobile", "desktop"):
@@ -78,7 +78,7 @@ def main():
                 if score != 100:
                     failures += 1
                     print(f"FAIL: {preset} {category} {score}: {', '.join(failing(result, category))}", flush=True)
-    server.shutdown()
+    server.close()
     return 1 if failures else 0
 
 

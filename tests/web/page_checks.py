@@ -26,6 +26,7 @@ HARDER = "Concentrati più forte sul simbolo,\nnon ricevo bene il tuo pensiero"
 REVEAL = "Il simbolo che hai pensato è questo.\nIncredibile, vero? Riprova"
 NO_CONNECTION = "Manca la connessione: riprovo appena torna."
 NOT_SERVED = "Il sito non ha dato un file di ZORBELIO: premi PROVACI per riprovare."
+TOO_OLD = "Questo browser è troppo vecchio per ZORBELIO: aggiornalo o usane un altro."
 # The phones and tablets of every_screen's and the Chromium test's lists, upright and lying.
 PHONES = [(320, 480), (360, 640), (390, 844), (768, 1024)]
 
@@ -68,16 +69,24 @@ def play_to_reveal(page, what):
 
 
 def multiples_alike(page, where):
-    """The 12 multiples of 9 show the same pixels on the canvas, and the other cells not all."""
+    """The 12 multiples of 9 show the same pixels on the canvas, and the other cells not all
+    (waited for: the table is drawn again once its fonts have come)."""
     e = page.engine
-    page.wait(lambda: page.js("return document.fonts.status === 'loaded'"), f"{e}: the canvas fonts never came ({where})")
-    page.js_async("requestAnimationFrame(() => requestAnimationFrame(() => arguments[0]()))")
-    images = page.symbol_images()
-    secret = images[0]
-    check(secret[1] > 10, f"{e}: the secret draws nothing ({where})")
-    check(all(images[n] == secret for n in range(9, 100, 9)), f"{e}: a multiple of 9 shows another image ({where})")
-    check(any(images[n] != secret for n in range(100) if n % 9), f"{e}: every cell shows the secret ({where})")
-    check(all(lit > 10 for _, lit in images), f"{e}: a cell shows no symbol ({where})")
+    images = []
+
+    def alike():
+        images[:] = page.symbol_images()
+        return (images[0][1] > 10 and all(images[n] == images[0] for n in range(9, 100, 9)) and
+                all(lit > 10 for _, lit in images))
+
+    deadline = time.monotonic() + 5
+    while not alike():
+        if time.monotonic() > deadline:
+            check(False, f"{e}: the multiples of 9 do not show the same image ({where}): "
+                  f"{[images[n] for n in range(0, 100, 9)]}")
+            return images
+        time.sleep(0.05)
+    check(any(images[n] != images[0] for n in range(100) if n % 9), f"{e}: every cell shows the secret ({where})")
     return images
 
 
@@ -242,6 +251,19 @@ def load_failures(make_page, site):
         finally:
             page.quit()
             server.close()
+    # A browser too old for the module's code (here: a module it cannot parse) says so.
+    server = Server(site)
+    server.unparsable.add("/zorbelio.js")
+    page = make_page(server.origin + "/")
+    try:
+        page.size(1280, 800, 1)
+        page.navigate(page.url)
+        page.wait(lambda: page.message() == TOO_OLD, f"{page.engine}: a module it cannot run gave {page.message()!r}")
+        check(page.js("return document.getElementById('Command2').getAttribute('aria-disabled')") == "true",
+              f"{page.engine}: PROVACI is not shown as unable to act in a browser too old")
+    finally:
+        page.quit()
+        server.close()
     # ESCI while the module cannot come ends the page at once.
     server = Server(site)
     server.missing.add("/zorbelio.wasm")
@@ -255,7 +277,7 @@ def load_failures(make_page, site):
     finally:
         page.quit()
         server.close()
-    print(f"{page.engine}: a module refused, offline and not found: said so, PROVACI shown unable, "
+    print(f"{page.engine}: a module refused, offline, not found and too new: said so, PROVACI shown unable, "
           "tried again online and at a press, the presses kept; ESCI ends it", flush=True)
 
 
@@ -411,8 +433,6 @@ def body(page, server, make_page, site, finish_arguments):
     print(f"{e}: Enter, Space, a held Enter, Tab, the arrows, Home and End, Shift+Tab", flush=True)
     grid_and_live_region(page)
     errors = page.errors()
-    if errors is None:
-        print(f"{e}: the engine gives WebDriver no console; what was thrown is recorded by the page instead")
     check(not errors, f"{e}: console errors: {errors}")
     foreign = page.foreign_requests(server_origin)
     check(not foreign, f"{e}: requests outside the page's files: {foreign}")
