@@ -145,6 +145,17 @@ def free_port():
         return s.getsockname()[1]
 
 
+def key_presses(keys):
+    """WebDriver's key actions for each key pressed and released in turn (SHIFT + key: held)."""
+    steps = []
+    for key in keys:
+        held = [SHIFT] if key.startswith(SHIFT) else []
+        key = key[len(held):]
+        steps += [{"type": "keyDown", "value": k} for k in held + [key]]
+        steps += [{"type": "keyUp", "value": k} for k in [key] + held]
+    return steps
+
+
 class Xvfb:
     """An X server of the test's own, on a display it picks itself."""
 
@@ -505,14 +516,7 @@ class FirefoxPage(Page):
             {"type": "pointerUp", "button": 0}]}])
 
     def keys(self, *keys):
-        steps = []
-        for key in keys:
-            if key.startswith(SHIFT):
-                steps += [{"type": "keyDown", "value": SHIFT}, {"type": "keyDown", "value": key[1:]},
-                          {"type": "keyUp", "value": key[1:]}, {"type": "keyUp", "value": SHIFT}]
-            else:
-                steps += [{"type": "keyDown", "value": key}, {"type": "keyUp", "value": key}]
-        self.actions([{"type": "key", "id": "keyboard", "actions": steps}])
+        self.actions([{"type": "key", "id": "keyboard", "actions": key_presses(keys)}])
 
     def hold(self, key, repeats):
         # A key down again without its release comes as a repeat (event.repeat), as a held key does.
@@ -615,14 +619,7 @@ class WebKitPage(Page):
         self.request("POST", f"/element/{self.element(element)}/click")
 
     def keys(self, *keys):
-        steps = []
-        for key in keys:
-            if key.startswith(SHIFT):
-                steps += [{"type": "keyDown", "value": SHIFT}, {"type": "keyDown", "value": key[1:]},
-                          {"type": "keyUp", "value": key[1:]}, {"type": "keyUp", "value": SHIFT}]
-            else:
-                steps += [{"type": "keyDown", "value": key}, {"type": "keyUp", "value": key}]
-        self.request("POST", "/actions", {"actions": [{"type": "key", "id": "keyboard", "actions": steps}]})
+        self.request("POST", "/actions", {"actions": [{"type": "key", "id": "keyboard", "actions": key_presses(keys)}]})
         self.request("DELETE", "/actions")
 
     def hold(self, key, repeats):

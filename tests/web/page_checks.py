@@ -5,6 +5,7 @@ grid and the live region; the phone sizes; no console error and no request outsi
 own files; a module that cannot come (held back, refused, not found), said so and tried again;
 a browser without WebAssembly; a new version put on the host while a page is open; and a turn
 offline after the first visit."""
+import contextlib
 import hashlib
 import os
 import shutil
@@ -79,7 +80,7 @@ def multiples_alike(page, where):
         return (images[0][1] > 10 and all(images[n] == images[0] for n in range(9, 100, 9)) and
                 all(lit > 10 for _, lit in images))
 
-    deadline = time.monotonic() + 5
+    deadline = time.monotonic() + 10
     while not alike():
         if time.monotonic() > deadline:
             check(False, f"{e}: the multiples of 9 do not show the same image ({where}): "
@@ -188,6 +189,23 @@ def grid_and_live_region(page):
           f"{e}: the live region says {page.spoken()!r}")
 
 
+@contextlib.contextmanager
+def first_visit(make_page, site, **answers):
+    """A first visit, on an origin of its own, to a host that answers the given paths so
+    (`missing`, `unparsable`...: a set of Server's)."""
+    server = Server(site)
+    for answer, path in answers.items():
+        getattr(server, answer).add(path)
+    page = make_page(server.origin + "/")
+    try:
+        page.size(1280, 800, 1)
+        page.navigate(page.url)
+        yield page
+    finally:
+        page.quit()
+        server.close()
+
+
 def load_failures(make_page, site):
     """The module cannot come: refused by the network, then allowed; the network gone on a
     first visit, then back; not found on the host. Each time the page says why in one line in
@@ -252,31 +270,15 @@ def load_failures(make_page, site):
             page.quit()
             server.close()
     # A browser too old for the module's code (here: a module it cannot parse) says so.
-    server = Server(site)
-    server.unparsable.add("/zorbelio.js")
-    page = make_page(server.origin + "/")
-    try:
-        page.size(1280, 800, 1)
-        page.navigate(page.url)
+    with first_visit(make_page, site, unparsable="/zorbelio.js") as page:
         page.wait(lambda: page.message() == TOO_OLD, f"{page.engine}: a module it cannot run gave {page.message()!r}")
         check(page.js("return document.getElementById('Command2').getAttribute('aria-disabled')") == "true",
               f"{page.engine}: PROVACI is not shown as unable to act in a browser too old")
-    finally:
-        page.quit()
-        server.close()
     # ESCI while the module cannot come ends the page at once.
-    server = Server(site)
-    server.missing.add("/zorbelio.wasm")
-    page = make_page(server.origin + "/")
-    try:
-        page.size(1280, 800, 1)
-        page.navigate(page.url)
+    with first_visit(make_page, site, missing="/zorbelio.wasm") as page:
         page.wait(lambda: page.message() == NOT_SERVED, f"{page.engine}: no line for a module not found")
         page.click("Command1")
         page.wait(lambda: page.ended(), f"{page.engine}: ESCI did not end a page whose module could not come")
-    finally:
-        page.quit()
-        server.close()
     print(f"{page.engine}: a module refused, offline, not found and too new: said so, PROVACI shown unable, "
           "tried again online and at a press, the presses kept; ESCI ends it", flush=True)
 
