@@ -189,7 +189,10 @@ def main():
         page.wait(lambda: page.message().startswith("Io sono"), "no greeting")
         events = [json.loads(e["message"])["message"] for e in driver.get_log("performance")]
         sent = sum(e["params"].get("encodedDataLength", 0) for e in events if e["method"] == "Network.loadingFinished")
-        files = [os.path.join(root, name) for root, _, names in os.walk(site) for name in names]
+        # What a first visit fetches: every file but the module compiled to JavaScript, which
+        # only a browser without WebAssembly asks for.
+        files = [os.path.join(root, name) for root, _, names in os.walk(site) for name in names
+                 if name != "zorbelio.wasm.js"]
         compressed = sum(len(gzip.compress(open(f, "rb").read(), 9)) for f in files if not f.endswith(".woff2")) + \
             sum(os.path.getsize(f) for f in files if f.endswith(".woff2"))  # WOFF2 is compressed already
         page.open(1920, 1080, 2)
