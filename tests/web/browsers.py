@@ -431,7 +431,7 @@ class FirefoxPage(Page):
         if address is None:
             raise RuntimeError("Firefox did not start its WebDriver BiDi server")
         threading.Thread(target=lambda: [None for _ in self.process.stderr], daemon=True).start()  # drained
-        self.socket = websocket.create_connection(address + "/session", suppress_origin=True, timeout=60)
+        self.socket = websocket.create_connection(address + "/session", suppress_origin=True, timeout=180)
         self.next_id, self.logged, self.lock = 0, [], threading.Lock()
         self.command("session.new", {"capabilities": {"alwaysMatch": {"unhandledPromptBehavior": "ignore"}}})
         self.context = self.command("browsingContext.getTree", {})["contexts"][0]["context"]

@@ -414,6 +414,14 @@ def updates(make_page, site, finish_arguments):
         check(version_of(page) == new, f"{e}: offline, another version plays")
         page.click_step()
         play_to_reveal(page, "offline, the new version")
+        # No page of the first version is open any more: its files go at a load.
+        page.navigate(page.url)
+        caches = "const done = arguments[0]; caches.keys().then(done)"
+        deadline = time.monotonic() + 10
+        while page.js_async(caches) != [f"zorbelio-{new}"] and time.monotonic() < deadline:
+            time.sleep(0.2)
+        kept = page.js_async(caches)
+        check(kept == [f"zorbelio-{new}"], f"{e}: the versions kept are {kept}, not the new one alone")
     finally:
         page.quit()
         server.close()
