@@ -125,6 +125,9 @@ def screens(page):
             play_to_reveal(page, f"at {w}x{h}")
             tried.append(f"{w}x{h}")
     print(f"{page.engine}: screens {', '.join(tried)}", flush=True)
+    if not page.touch:
+        print(f"{page.engine}: its driver emulates no touch: the phone sizes are played with clicks "
+              "(taps are Chromium's check, web_page)", flush=True)
 
 
 def keyboard(page):
@@ -187,6 +190,9 @@ def grid_and_live_region(page):
           f"{e}: the grid is {grid}")
     check(page.spoken() == STEPS[0].replace("\n", " ") or page.spoken().startswith("Pensa un numero"),
           f"{e}: the live region says {page.spoken()!r}")
+    if page.engine != "Chromium":
+        print(f"{e}: no DevTools accessibility tree here: the roles and names are checked in the page"
+              + (", and its tree through AT-SPI by web_reader_firefox" if page.engine == "Firefox" else ""), flush=True)
 
 
 @contextlib.contextmanager
