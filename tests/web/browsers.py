@@ -221,13 +221,18 @@ class Page:
         pass
 
     # What every engine does alike.
-    def wait(self, condition, what, seconds=10):
+    def until(self, condition, seconds=10):
+        """Whether the condition came true within the time."""
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             if condition():
                 return True
             time.sleep(0.02)
-        return check(False, what)
+        return False
+
+    def wait(self, condition, what, seconds=10):
+        """The condition come true within the time, or else a failure: `what`."""
+        return self.until(condition, seconds) or check(False, what)
 
     def open(self, width=1280, height=800, ratio=1, url=None):
         if not self.size(width, height, ratio):

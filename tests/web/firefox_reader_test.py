@@ -14,7 +14,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browsers  # noqa: E402
@@ -109,9 +108,7 @@ def main():
             return not problems
 
         # Firefox sends its tree's states and places to AT-SPI a moment after it paints.
-        deadline = time.monotonic() + 10
-        while not read_as_reader() and time.monotonic() < deadline:
-            time.sleep(0.1)
+        page.until(read_as_reader, seconds=10)
         for problem in problems:
             check(False, problem)
         if not browsers.failures:

@@ -15,7 +15,7 @@ import tempfile
 import time
 
 from browsers import (DOWN, END, ENTER, GREETING, HOME, LEFT, RIGHT, SHIFT, SPACE, TAB, UP, Server,  # noqa: F401
-                      check)
+                      check, failures)
 
 STEPS = [
     "Pensa un numero di 2 cifre,\nda 10 a 99",
@@ -80,13 +80,10 @@ def multiples_alike(page, where):
         return (images[0][1] > 10 and all(images[n] == images[0] for n in range(9, 100, 9)) and
                 all(lit > 10 for _, lit in images))
 
-    deadline = time.monotonic() + 10
-    while not alike():
-        if time.monotonic() > deadline:
-            check(False, f"{e}: the multiples of 9 do not show the same image ({where}): "
-                  f"{[images[n] for n in range(0, 100, 9)]}")
-            return images
-        time.sleep(0.05)
+    if not page.until(alike, seconds=10):
+        check(False, f"{e}: the multiples of 9 do not show the same image ({where}): "
+              f"{[images[n] for n in range(0, 100, 9)]}")
+        return images
     check(any(images[n] != images[0] for n in range(100) if n % 9), f"{e}: every cell shows the secret ({where})")
     return images
 
@@ -363,7 +360,7 @@ def kept_font(page, version):
 def controlled(page):
     """The page under the service worker (a first visit is not: the next load is)."""
     for _ in range(3):
-        if page.wait(lambda: page.js("return !!navigator.serviceWorker.controller"), "", seconds=5):
+        if page.until(lambda: page.js("return !!navigator.serviceWorker.controller"), seconds=5):
             return True
         page.navigate(page.url)
     return check(False, f"{page.engine}: the service worker never took the page")
@@ -373,7 +370,6 @@ def updates(make_page, site, finish_arguments):
     """A new version put on the host while a page is open, mid-turn: that page goes on with
     the files it started with, a table drawn the same; the next load has the new version;
     offline, that last whole version plays."""
-    from browsers import failures
     work = tempfile.mkdtemp(prefix="zorbelio-second-version-")
     server = Server(site)
     page = make_page(server.origin + "/")
@@ -423,9 +419,7 @@ def updates(make_page, site, finish_arguments):
         # No page of the first version is open any more: its files go at a load.
         page.navigate(page.url)
         caches = "const done = arguments[0]; caches.keys().then(done)"
-        deadline = time.monotonic() + 10
-        while page.js_async(caches) != [f"zorbelio-{new}"] and time.monotonic() < deadline:
-            time.sleep(0.2)
+        page.until(lambda: page.js_async(caches) == [f"zorbelio-{new}"], seconds=10)
         kept = page.js_async(caches)
         check(kept == [f"zorbelio-{new}"], f"{e}: the versions kept are {kept}, not the new one alone")
     finally:
