@@ -53,7 +53,7 @@ fi
 # The reveal: the table gone, the symbol in cyan.
 none_of $table $yellow || fail "the table is still there at the reveal"
 none_of $table $white || fail "numbers are still there at the reveal"
-more_than 100 $result $cyan || fail "no cyan symbol at the reveal"
+more_than 100 $result $cyan $stroke || fail "no cyan symbol at the reveal"
 "$xshot" save "$shots/reveal.png" 2>/dev/null
 
 # The window manager's close request ends the program.

@@ -89,16 +89,19 @@ wait_for() {
         sleep 0.05
     done
 }
-count() { "$xshot" count "$@" 2>/dev/null; }       # X Y W H R G B
+count() { "$xshot" count "$@" 2>/dev/null; }       # X Y W H R G B [NEAR]
 region_hash() { "$xshot" hash "$@" 2>/dev/null; }  # X Y W H
-more_than() { (($(count "${@:2}") > $1)); }        # N X Y W H R G B
+more_than() { (($(count "${@:2}") > $1)); }        # N X Y W H R G B [NEAR]
 none_of() { (($(count "$@") == 0)); }              # X Y W H R G B
 hash_differs() { [[ $(region_hash "${@:2}") != "$1" ]]; }
 # A table is drawn: its symbols' yellow, 5000 pixels at the design's size, fewer when smaller.
 table_shown() { more_than "$(awk -v s="$viewport_scale" 'BEGIN { print int(5000 * (s < 1 ? s * s : 1)) }')" $table $yellow; }
-# The revealed symbol is cyan where nothing else is; some pictographs are thin, and fitted
-# to a small screen smaller still: a few pixels of it tell.
-revealed() { none_of $table $yellow && none_of $table $white && more_than 20 $result $cyan; }
+# The revealed symbol is cyan where nothing else is. Some pictographs are thin, and fitted
+# to a small screen smaller still: at 32 pixels a thin one has barely 20 pixels of the pure
+# colour, so its strokes are counted with their antialiased edges (every channel within
+# $stroke of cyan: three quarters covered or more), 70 or more of them for any symbol there.
+stroke=64
+revealed() { none_of $table $yellow && none_of $table $white && more_than 20 $result $cyan $stroke; }
 
 # start_x [--no-wm]: a $width x $height X server of the test's own (see xvfb.sh), with a
 # window manager unless told otherwise; sets DISPLAY and $xserver. The server's and the
@@ -160,22 +163,32 @@ point_at() {
     [[ "$here" == "X=$1 Y=$2 " ]] || xdotool mousemove --sync "$1" "$2"
 }
 
-# click_step: clicks the step button and waits for the message to change.
+# settled: the screen shows one whole frame, alike in two grabs a moment apart. A frame
+# reaches the X server in several pieces (the message, the table, the symbol), and a grab
+# may come between them.
+settled() {
+    local first
+    first=$(region_hash 0 0 "${width:-1280}" "${height:-800}")
+    sleep 0.1
+    [[ -n $first && $(region_hash 0 0 "${width:-1280}" "${height:-800}") == "$first" ]]
+}
+
+# click_step: clicks the step button and waits for the message to change, and for the rest
+# of that step's frame.
 click_step() {
     local before
     point_at $step_button
     before=$(region_hash $message)
     xdotool click 1
     wait_for 5 hash_differs "$before" $message || fail "the message did not change after a click"
+    wait_for 5 settled || fail "the screen did not settle after a click"
 }
 
 # play_to_reveal: after a turn's first click, clicks on until the reveal shows (a turn
 # takes 5 or 6 clicks); sets $clicks to the clicks of the turn.
 play_to_reveal() {
     clicks=1
-    # The reveal is painted with its message, but a slow build (the sanitizers') may show the
-    # message a moment before the rest: give it that moment before the next click.
-    until wait_for 2 revealed; do
+    until revealed; do
         click_step
         ((++clicks <= 6)) || fail "no reveal after 6 clicks (${width:-1280}x${height:-800})"
     done
