@@ -389,7 +389,12 @@ void FrmMainTest::exitEndsProgramAtEveryStep() {
             QTest::keyClick(control<QPushButton>("Command2"), Qt::Key_F4, Qt::AltModifier);
         }
     });
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });  // only if it failed to quit
+    // Only if it failed to quit; stopped with this row, so that it can never end a later row's
+    // run (a loaded machine plays seven rows in those five seconds).
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    connect(&failsafe, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    failsafe.start(5000);
     const int status = QCoreApplication::exec();
     QVERIFY2(activeAtKey, "the window was not active when the key came");
     QCOMPARE(status, 0);
