@@ -17,10 +17,12 @@ for its first frame, and writes the service worker that keeps the version's file
 Usage: finish_site.py ARGUMENTS_FILE
   ARGUMENTS_FILE holds one argument a line:
     SITE PAGE_DIR WORKER_TEMPLATE then, each after its marker, --inline FONT... --kept FILE...
-    --lazy FILE...
+    --module LOADER CODE --lazy SCRIPT
   PAGE_DIR holds the written index.html, zorbelio.css and boot.js; each inline FONT is a .woff2
-  that the stylesheet names as url("fonts/NAME"); the kept and lazy FILEs are the site's,
-  relative to SITE. A test builds a second version of the site from a copy of the arguments.
+  that the stylesheet names as url("fonts/NAME"); the kept FILEs, the module's WebAssembly
+  LOADER and CODE and the lazy SCRIPT (the module compiled to JavaScript) are the site's,
+  relative to SITE; the boot script and the service worker are given the module's names. A
+  test builds a second version of the site from a copy of the arguments.
 """
 import base64
 import hashlib
@@ -48,21 +50,24 @@ def read(path, mode="r"):
 def arguments(path):
     lines = [line for line in read(path).splitlines() if line]
     site, page_dir, template, *rest = lines
-    lists, current = {"--inline": [], "--kept": [], "--lazy": []}, None
+    lists, current = {"--inline": [], "--kept": [], "--module": [], "--lazy": []}, None
     for item in rest:
         if item in lists:
             current = item
         elif current is None:
-            sys.exit(f"finish_site: {item} comes before --inline, --kept or --lazy")
+            sys.exit(f"finish_site: {item} comes before --inline, --kept, --module or --lazy")
         else:
             lists[current].append(item)
-    return site, page_dir, template, lists["--inline"], lists["--kept"], lists["--lazy"]
+    if len(lists["--module"]) != 2 or len(lists["--lazy"]) != 1:
+        sys.exit("finish_site: --module names the loader and the code, --lazy the one script")
+    return site, page_dir, template, lists["--inline"], lists["--kept"], lists["--module"], lists["--lazy"]
 
 
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    site, page_dir, template, fonts, kept, lazy = arguments(sys.argv[1])
+    site, page_dir, template, fonts, kept, module, lazy = arguments(sys.argv[1])
+    kept = kept + module
     page = read(os.path.join(page_dir, "index.html"))
     style = read(os.path.join(page_dir, "zorbelio.css"))
     script = read(os.path.join(page_dir, "boot.js"))
@@ -83,6 +88,8 @@ def main():
     # The fonts left are the site's files, asked for as of this version.
     style = re.sub(r'url\("(fonts/[^"?]+)"\)', lambda m: f'url("{m.group(1)}?v={version}")', style)
     script = put(script, "@VERSION@", version, "the boot script")
+    for marker, name in zip(["@MODULE_LOADER@", "@MODULE_CODE@", "@MODULE_SCRIPT@"], module + lazy):
+        script = put(script, marker, name, "the boot script")
     # Each hash is of the element's whole text, as the browser reads it.
     style, script = f"\n{style}", f"\n{script}"
     page = put(page, '<link rel="stylesheet" href="zorbelio.css">', f"<style>{style}</style>", "the page")
@@ -100,7 +107,7 @@ def main():
     worker = put(worker, "@FILES@", "[\n" + ",\n".join(f"  {json.dumps(entry)}" for entry in listed) + ",\n]", template)
     worker = put(worker, "@LAZY_FILES@", json.dumps([[name, digest(read(os.path.join(site, name), "rb"))]
                                                       for name in sorted(lazy)]), template)
-    worker = put(worker, "@MODULE_FILES@", json.dumps(["zorbelio.js", "zorbelio.wasm"]), template)
+    worker = put(worker, "@MODULE_FILES@", json.dumps(module), template)
     with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as f:
         f.write(worker)
 
