@@ -70,6 +70,23 @@ turn();
 """
 
 
+# The same wait for the next animation frame with no click at all: what the engine itself
+# takes to give a frame (Chromium's headless mode gives one at once; Firefox and WebKitGTK at
+# their frame rate), for the rows of the engines whose click-to-frame includes it.
+IDLE_FRAME = """
+const done = arguments[arguments.length - 1], count = arguments[0];
+const times = [];
+function wait() {
+  const start = performance.now();
+  requestAnimationFrame(() => {
+    times.push(performance.now() - start);
+    if (times.length < count) setTimeout(wait, 0); else done(times);
+  });
+}
+wait();
+"""
+
+
 # The baseline's click: a canvas the size of the fitted table, at the device's pixels, and the
 # same 200 texts drawn on it anew at every click, with a grid of 100 cells over it renamed, and
 # the style and layout of that frame.
@@ -150,10 +167,12 @@ def other_engine(kind, site, baseline, runs):
         ratio = 2 if page.size(1920, 1080, 2) else 1
         if page.open(1920, 1080, ratio):
             frames, work = page.js_async(CLICK, 200)
+            idle = page.js_async(IDLE_FRAME, 200)
             page.navigate(urls[1])
             bare_work = page.js_async(BARE_CLICK, 200)[20:]
             rows["click_frame_median"] = statistics.median(frames[20:])
             rows["click_work_median"] = statistics.median(work[20:])
+            rows["idle_frame_median"] = statistics.median(idle[20:])
             rows["click_baseline_median"] = statistics.median(bare_work)
             rows["click_ratio"] = ratio
     finally:
