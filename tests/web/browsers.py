@@ -281,10 +281,22 @@ class Page:
     def symbol_images(self):
         """Each cell's symbol as the canvas holds it: a hash of its device pixels within their own
         bounds, found in the right half of the cell as the grid over the canvas places it, less
-        the edges where the tails of the neighbouring rows' pictographs may reach."""
+        the edges where the tails of the neighbouring rows' pictographs may reach. The canvas is
+        read once: Firefox copies the whole canvas at each read, some 50 ms at ratio 2."""
         return self.js("""
             const canvas = document.getElementById('tableCanvas'), area = canvas.getBoundingClientRect();
             const ratio = devicePixelRatio, context = canvas.getContext('2d');
+            const all = context.getImageData(0, 0, canvas.width, canvas.height).data;
+            // A region's pixels as getImageData would give them: outside the canvas, transparent.
+            const region = (x, y, w, h) => {
+                const data = new Uint8ClampedArray(w * h * 4);
+                for (let row = 0; row < h; row++) {
+                    if (y + row < 0 || y + row >= canvas.height) continue;
+                    const from = Math.max(x, 0), to = Math.min(x + w, canvas.width);
+                    if (to > from) data.set(all.subarray(((y + row) * canvas.width + from) * 4, ((y + row) * canvas.width + to) * 4), (row * w + from - x) * 4);
+                }
+                return data;
+            };
             // One region's size for every cell (cells differ by a pixel where their edges round).
             const first = document.getElementById('cell0').getBoundingClientRect();
             const edge = Math.ceil(first.height / 30 * 5 * ratio);
@@ -294,7 +306,7 @@ class Page:
                 const cell = document.getElementById('cell' + n).getBoundingClientRect();
                 const x = Math.round((cell.left - area.left + cell.width * 0.46) * ratio);
                 const y = Math.round((cell.top - area.top) * ratio) + edge;
-                const data = context.getImageData(x, y, w, h).data;
+                const data = region(x, y, w, h);
                 let left = w, right = -1, top = h, bottom = -1, lit = 0;
                 for (let i = 3; i < data.length; i += 4) {
                     if (!data[i]) continue;
