@@ -194,24 +194,40 @@ play_to_reveal() {
     done
 }
 
+# The sanitizer build runs the program two to three times slower: its test preset sets
+# ZORBELIO_TIME_SCALE=2, and each time limit below (whole seconds) is then that many times
+# the normal build's, which holds the program to the limits themselves.
+time_scale=${ZORBELIO_TIME_SCALE:-1}
+[[ $time_scale =~ ^[1-9][0-9]*$ ]] || time_scale=1
+limit_text() {
+    if ((time_scale > 1)); then echo "$(($1 * time_scale)) s ($1 s times $time_scale, for the sanitizers)"; else echo "$1 s"; fi
+}
+
 # ends_within SECONDS WHAT STATUS: the program is gone within SECONDS of $asked (taken
 # from $EPOCHREALTIME just before the request), with exit status STATUS.
 ends_within() {
     local limit=$1 what=$2 wanted=$3 rc
     while kill -0 "$app" 2>/dev/null; do
-        elapsed_over "$limit" && fail "still running ${limit} s after $what"
-        sleep 0.01
+        elapsed_over "$limit" && fail "still running $(limit_text "$limit") after $what"
+        pause 0.01
     done
     wait "$app"
     rc=$?
-    elapsed_over "$limit" && fail "took more than ${limit} s to end after $what"
+    elapsed_over "$limit" && fail "took more than $(limit_text "$limit") to end after $what"
     ((rc == wanted)) || fail "exit status $rc after $what, not $wanted"
 }
-# $EPOCHREALTIME's separator is the locale's (a comma in many): awk wants a point. The tests
-# leave the locale as they find it, since the program must be quiet in any.
-seconds() { echo "${1/[!0-9]/.}"; }
-elapsed_over() { awk -v a="$(seconds "$asked")" -v now="$(seconds "$EPOCHREALTIME")" -v s="$1" 'BEGIN { exit !(now - a > s) }'; }
-elapsed_ms() { awk -v a="$(seconds "$asked")" -v now="$(seconds "$EPOCHREALTIME")" 'BEGIN { printf "%.0f", (now - a) * 1000 }'; }
+# Time is kept in bash alone, with no program started at each look: on a busy machine the
+# test's own programs would take a share of the very time it measures. $EPOCHREALTIME's
+# separator is the locale's (a comma in many); the tests leave the locale as they find it,
+# since the program must be quiet in any.
+exec {pause_fd}<> <(:)  # a pipe that never has anything to read: read -t on it waits
+pause() { read -rt "$1" -u "$pause_fd" _ || :; }
+elapsed_us() {
+    local now=${EPOCHREALTIME/[!0-9]/} start=${asked/[!0-9]/}
+    elapsed=$((10#$now - 10#$start))
+}
+elapsed_over() { elapsed_us; ((elapsed > $1 * 1000000 * time_scale)); }
+elapsed_ms() { elapsed_us; echo $((elapsed / 1000)); }
 
 # ends_by_esci SECONDS [WHAT]: clicks ESCI; the program must be gone within SECONDS, with
 # status 0. exit_by_esci: the same, and the run printed nothing.
