@@ -194,9 +194,11 @@ play_to_reveal() {
     done
 }
 
-# The sanitizer build runs the program two to three times slower: its test preset sets
-# ZORBELIO_TIME_SCALE=2, and each time limit below (whole seconds) is then that many times
-# the normal build's, which holds the program to the limits themselves.
+# The sanitizer build runs the program two to three times slower, and its exit checks the
+# whole heap for leaks (on Debian 13, ESCI there took up to 1.1 s under a busy suite, the
+# normal build's 0.2 s): its test preset sets ZORBELIO_TIME_SCALE=3, and each time limit
+# below (whole seconds) is then that many times the normal build's, which holds the program
+# to the limits themselves.
 time_scale=${ZORBELIO_TIME_SCALE:-1}
 [[ $time_scale =~ ^[1-9][0-9]*$ ]] || time_scale=1
 limit_text() {
