@@ -60,13 +60,8 @@ for ((round = 0; round < 100; round++)); do
 done
 xdotool "${storm[@]}"
 
-# Settled: the same snapshot three times running.
-settled() {
-    local a b c
-    a=$(snapshot); sleep 0.2; b=$(snapshot); sleep 0.2; c=$(snapshot)
-    [[ "$a" == "$b" && "$b" == "$c" ]]
-}
-wait_for 60 settled || fail "the screen kept changing after the storm"
+# Settled: the same screen three times running, 0.2 s apart.
+wait_for 60 settled 3 0.2 || fail "the screen kept changing after the storm"
 kill -0 "$app" 2>/dev/null || { wait "$app"; fail "the program did not survive the storm (exit status $?)"; }
 step=$(step_now) || exit 1
 

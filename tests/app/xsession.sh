@@ -163,14 +163,18 @@ point_at() {
     [[ "$here" == "X=$1 Y=$2 " ]] || xdotool mousemove --sync "$1" "$2"
 }
 
-# settled: the screen shows one whole frame, alike in two grabs a moment apart. A frame
-# reaches the X server in several pieces (the message, the table, the symbol), and a grab
-# may come between them.
+# settled [LOOKS [GAP]]: the screen shows one whole frame, alike in LOOKS grabs (2) GAP
+# seconds apart (0.1). A frame reaches the X server in several pieces (the message, the
+# table, the symbol), and a grab may come between them.
 settled() {
-    local first
+    local looks=${1:-2} gap=${2:-0.1} first next
     first=$(region_hash 0 0 "${width:-1280}" "${height:-800}")
-    sleep 0.1
-    [[ -n $first && $(region_hash 0 0 "${width:-1280}" "${height:-800}") == "$first" ]]
+    [[ -n $first ]] || return 1
+    while ((--looks > 0)); do
+        sleep "$gap"
+        next=$(region_hash 0 0 "${width:-1280}" "${height:-800}")
+        [[ $next == "$first" ]] || return 1
+    done
 }
 
 # click_step: clicks the step button and waits for the message to change, and for the rest
