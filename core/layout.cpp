@@ -94,9 +94,11 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement) {
 
 }  // namespace
 
-Layout::Arrangement Layout::arrangementFor(Size window) {
+Layout::Arrangement Layout::arrangementFor(Size window, Upright upright) {
+    const bool taller = window.height >= window.width;
+    if (upright == Upright::whenTaller && taller) return Arrangement::upright;
     if (window.width >= design::size.width && window.height >= design::size.height) return Arrangement::designed;
-    return window.height >= window.width ? Arrangement::upright : Arrangement::lying;
+    return taller ? Arrangement::upright : Arrangement::lying;
 }
 
 const Layout::Formulas& Layout::formulas(Arrangement compact) {
@@ -105,8 +107,8 @@ const Layout::Formulas& Layout::formulas(Arrangement compact) {
     return compact == Arrangement::lying ? lying : upright;
 }
 
-Layout::Layout(const Viewport& viewport, const WindowMetrics& insets)
-    : viewport_(viewport), arrangement_(arrangementFor(viewport.windowSize())) {
+Layout::Layout(const Viewport& viewport, const WindowMetrics& insets, Upright upright)
+    : viewport_(viewport), arrangement_(arrangementFor(viewport.windowSize(), upright)) {
     if (arrangement_ == Arrangement::designed) return;
     WindowMetrics window = insets;
     window.width = viewport.windowSize().width;

@@ -25,13 +25,19 @@ public:
         upright,   // taller than wide: the table across the top, the message, the buttons, the address
         lying,     // wider than tall: the table on the left, the rest in a column to its right
     };
-    // Which arrangement a window of this size gets: a compact one under 800 wide or 600 high.
-    static Arrangement arrangementFor(Size window);
+    // When a window gets the upright arrangement: on the desktop only when it is also under
+    // the design's size (a small window, a Linux phone); in a browser whenever it is taller
+    // than wide, as a tablet held upright is, so that the design is never letterboxed there.
+    enum class Upright : std::uint8_t { underDesign, whenTaller };
+    // Which arrangement a window of this size gets: a compact one under 800 wide or 600 high,
+    // and, with whenTaller, the upright one for any window taller than wide.
+    static Arrangement arrangementFor(Size window, Upright upright = Upright::underDesign);
 
     // The layout of the viewport's window as it stands, with the safe area's insets (a phone's
     // notch and rounded corners; none on a desktop); made anew (it is cheap) whenever the
     // window changes. The viewport must outlive it.
-    explicit Layout(const Viewport& viewport, const WindowMetrics& insets = {});
+    explicit Layout(const Viewport& viewport, const WindowMetrics& insets = {},
+                    Upright upright = Upright::underDesign);
 
     Arrangement arrangement() const { return arrangement_; }
 

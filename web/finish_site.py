@@ -7,7 +7,8 @@ for its first frame, and writes the service worker that keeps the version's file
   The page asks for each of its files as of its version (?v=VERSION), which the service
   worker answers from that version's files alone.
 - The page holds its stylesheet, the fonts of its texts and its boot script, so that the
-  browser shows the greeting from the page alone, with no request before it. The
+  browser shows the greeting from the page alone, with no request before it. The boot script
+  is given the SHA-256 of each file it fetches (the module, the canvas's fonts), to check it. The
   Content-Security-Policy allows these two inline parts by their SHA-256 hashes (and no other
   inline code), and fonts from data: URLs (those inlined).
 - The service worker lists the files it keeps at install, each with the hash it must have:
@@ -85,11 +86,18 @@ def main():
     for font in fonts:
         data = base64.b64encode(read(font, "rb")).decode()
         style = put(style, f'url("fonts/{os.path.basename(font)}")', f'url("data:font/woff2;base64,{data}")', "the stylesheet")
-    # The fonts left are the site's files, asked for as of this version.
-    style = re.sub(r'url\("(fonts/[^"?]+)"\)', lambda m: f'url("{m.group(1)}?v={version}")', style)
     script = put(script, "@VERSION@", version, "the boot script")
     for marker, name in zip(["@MODULE_LOADER@", "@MODULE_CODE@", "@MODULE_SCRIPT@"], module + lazy):
         script = put(script, marker, name, "the boot script")
+    # The hash of each file the boot script fetches itself (the module, the canvas's fonts),
+    # which it checks before it uses the file.
+    served = set(kept + lazy)
+
+    def integrity(match):
+        if match.group(1) not in served:
+            sys.exit(f"finish_site: the boot script fetches {match.group(1)}, which the site does not serve")
+        return digest(read(os.path.join(site, match.group(1)), "rb"))
+    script = re.sub(r"@INTEGRITY:([^@]+)@", integrity, script)
     # Each hash is of the element's whole text, as the browser reads it.
     style, script = f"\n{style}", f"\n{script}"
     page = put(page, '<link rel="stylesheet" href="zorbelio.css">', f"<style>{style}</style>", "the page")

@@ -64,6 +64,12 @@ EM_BOOL onResize(int /*type*/, const EmscriptenUiEvent* /*event*/, void* /*data*
 }  // namespace
 
 int main() {
+    // The presses made while the module loaded, to be carried out once it has started; none
+    // when the page has ended meanwhile (ESCI) or another copy of the module has it.
+    const emscripten::val takeOver = emscripten::val::global("zorbelioTakeOver");
+    if (takeOver.typeOf().as<std::string>() != "function") return 0;
+    const emscripten::val pressed = takeOver();
+    if (pressed.isNull()) return 0;
     static zorbelio::web::WebFace theFace(std::make_unique<zorbelio::ClockRandomSource>());
     face = &theFace;
     const auto step = selector(zorbelio::Control::stepButton);
@@ -80,15 +86,11 @@ int main() {
     // Rotation and the browser's zoom change the window's size in CSS pixels too.
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
     face->start();
-    // The presses made while the module loaded, carried out now, in order: ESCI ends it all.
-    const emscripten::val takeOver = emscripten::val::global("zorbelioTakeOver");
-    if (takeOver.typeOf().as<std::string>() == "function") {
-        const emscripten::val pressed = takeOver();
-        if (pressed["exit"].as<bool>()) {
-            face->end();
-            return 0;
-        }
-        for (int steps = pressed["steps"].as<int>(); steps > 0; --steps) face->step();
+    // In order: ESCI ends it all.
+    if (pressed["exit"].as<bool>()) {
+        face->end();
+        return 0;
     }
+    for (int steps = pressed["steps"].as<int>(); steps > 0; --steps) face->step();
     return 0;  // the runtime stays, and the events do the rest
 }

@@ -7,8 +7,13 @@
 
 #include "design.h"
 #include "fonts.h"
+#include "layout.h"
 
 namespace zorbelio::web {
+
+// A browser's window taller than wide is held upright, whatever its size (a tablet): it gets
+// the upright arrangement, in the module and in the first frame's stylesheet alike.
+inline constexpr Layout::Upright uprightRule = Layout::Upright::whenTaller;
 
 // A CSS colour: "rgb(0, 0, 125)".
 inline std::string cssColour(Colour c) {
@@ -44,15 +49,15 @@ inline std::string cssFont(const char* face, int pixels, bool bold, bool italic)
     return cssFont(face, px(pixels), bold, italic, false);
 }
 
-// Two symbols drawn in two fonts (Symbola's and om's): loaded when both are.
-inline std::string symbolSample() { return "\u264F\u0950"; }
-
 // ESCI's last words.
 inline constexpr const char* endedText = "ZORBELIO ha finito. Ricarica la pagina per giocare ancora.";
 
-// The module could not come, in one line: the connection is gone (the page tries again when
-// it is back), or the host did not give the file (the page tries again at the next press).
+// A file of the page's could not come, in one line: the connection is gone (the page tries
+// again when it is back), the host does not answer in time or breaks the connection, or the
+// host did not give the file (an error, another page, a copy cut short). The page tries again
+// by itself after a pause, and at the next press.
 inline constexpr const char* loadOfflineText = "Manca la connessione: riprovo appena torna.";
+inline constexpr const char* loadSlowText = "Il sito non risponde: riprovo tra poco.";
 inline constexpr const char* loadUnservedText = "Il sito non ha dato un file di ZORBELIO: premi PROVACI per riprovare.";
 // Or this browser cannot run it: too old for its code.
 inline constexpr const char* loadOldText = "Questo browser è troppo vecchio per ZORBELIO: aggiornalo o usane un altro.";

@@ -27,13 +27,10 @@ val byId(Control control) { return byId(design::control(control).name); }
 double pixelRatio() { return val::global("window")["devicePixelRatio"].as<double>(); }
 int devicePixels(double cssPixels, double ratio) { return static_cast<int>(std::lround(cssPixels * ratio)); }
 
-// The canvas fonts are loaded when first asked for; until then a fallback would draw.
 std::string canvasFont(const char* face, int pixels) { return cssFont(face, pixels, true, false); }
-bool canvasFontsLoaded() {
-    const val fonts = document()["fonts"];
-    return fonts.call<bool>("check", canvasFont(design::arial, design::drawingPixels)) &&
-           fonts.call<bool>("check", canvasFont(design::wingdings, design::drawingPixels), symbolSample());
-}
+// The canvas's faces, which the boot script made from their files before the module started:
+// all there, any that a change of the page took away put back.
+bool canvasFontsLoaded() { return val::global("zorbelioCanvasFonts")().as<bool>(); }
 
 void repaintWhenLoaded(void* face) { static_cast<WebFace*>(face)->repaint(); }
 EM_BOOL repaintInFrame(double /*time*/, void* face) {
@@ -56,10 +53,6 @@ WebFace::WebFace(std::unique_ptr<RandomSource> random)
     : sequencer_(std::make_unique<StepSequencer>(*this, std::move(random))) {}
 
 void WebFace::start() {
-    // Ask for the canvas's fonts now, so that they are there when the first table is drawn.
-    const val fonts = document()["fonts"];
-    fonts.call<val>("load", canvasFont(design::arial, design::drawingPixels));
-    fonts.call<val>("load", canvasFont(design::wingdings, design::drawingPixels), symbolSample());
     // The greeting and the address are the page's own (its first frame); the grid is made
     // once, and hidden until a deal.
     buildGrid();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "layout.h"
+#include "page_text.h"
 #include "screen.h"
 #include "step_sequencer.h"
 #include "viewport.h"
@@ -40,7 +41,7 @@ protected:
     void showChange(Part part) override;
 
 private:
-    Layout layoutNow() const { return Layout(viewport_, insets_); }
+    Layout layoutNow() const { return Layout(viewport_, insets_, uprightRule); }
     void place(const Layout& layout) const;
     void showResult() const;
     void showTable();

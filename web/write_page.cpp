@@ -127,13 +127,18 @@ std::string layoutRules(const CssViewport& v, const std::string& indent) {
 // A compact arrangement, for the windows that get it: the same formulas the core's Layout
 // works out, each control's box and font size (its face, weight and colour stay the design's).
 std::string compactRules(Layout::Arrangement arrangement, bool whole, const std::string& indent) {
-    const char* orientation = arrangement == Layout::Arrangement::upright ? "portrait" : "landscape";
+    const bool upright = arrangement == Layout::Arrangement::upright;
+    const char* orientation = upright ? "portrait" : "landscape";  // portrait: as high as wide, or higher
     const Layout::Formulas& f = Layout::formulas(arrangement);
-    // Under the design's width or under its height (CSS pixels may be fractions).
     std::ostringstream out;
-    out << indent << "@media (max-width: " << design::size.width - 0.02 << "px) and (orientation: " << orientation
-        << "), (max-height: " << design::size.height - 0.02 << "px) and (orientation: " << orientation << ") {\n"
-        << indent << "  :root {";
+    if (upright && web::uprightRule == Layout::Upright::whenTaller) {
+        out << indent << "@media (orientation: portrait) {\n";
+    } else {
+        // Under the design's width or under its height (CSS pixels may be fractions).
+        out << indent << "@media (max-width: " << design::size.width - 0.02 << "px) and (orientation: " << orientation
+            << "), (max-height: " << design::size.height - 0.02 << "px) and (orientation: " << orientation << ") {\n";
+    }
+    out << indent << "  :root {";
     for (const Length& part : f.named) out << " " << part.definition(whole) << ";";
     out << " --focus-width: " << f.focusWidth.css(whole) << "; }\n";
     for (const design::ControlDesign& control : design::controls) {
@@ -211,17 +216,43 @@ std::string hex(char32_t code, int digits) {
     return text;
 }
 
+// The fonts inside the page, as the stylesheet declares them (the first frame's texts).
 std::string fontFaces() {
     std::string rules;
     for (const web::PageFont& font : web::pageFonts) {
+        if (!font.inPage) continue;
         rules += R"(@font-face { font-family: ")" + std::string(font.family) + R"("; src: url("fonts/)" + font.file +
                  R"(.woff2") format("woff2");)";
         if (font.weight != 0) rules += " font-weight: " + std::to_string(font.weight) + ";";
         if (font.italic) rules += " font-style: italic;";
-        if (font.cut == web::Cut::om) rules += " unicode-range: U+" + hex(om, 4) + ";";
         rules += " }\n";
     }
     return rules;
+}
+
+// The fetched fonts (the canvas's and the revealed symbol's), as the boot script makes their
+// faces itself: each file, with the hash it must have (filled in when the site is finished),
+// its family and its descriptors, those a stylesheet's @font-face would have.
+std::string canvasFonts() {
+    std::string list = "[\n";
+    for (const web::PageFont& font : web::pageFonts) {
+        if (font.inPage) continue;
+        const std::string file = std::string("fonts/") + font.file + ".woff2";
+        list += R"(    { file: ")" + file + R"(", integrity: "@INTEGRITY:)" + file + R"(@", family: ")" + font.family +
+                R"(", descriptors: {)";
+        std::string separator = " ";
+        if (font.weight != 0) {
+            list += separator + R"(weight: ")" + std::to_string(font.weight) + R"(")";
+            separator = ", ";
+        }
+        if (font.italic) {
+            list += separator + R"(style: "italic")";
+            separator = ", ";
+        }
+        if (font.cut == web::Cut::om) list += separator + R"(unicodeRange: "U+)" + hex(om, 4) + R"(")";
+        list += " } },\n";
+    }
+    return list + "  ]";
 }
 
 std::string fontCuts() {
@@ -294,6 +325,7 @@ int writePage(const std::string& sources, const std::string& output) {
         replace(boot, "@PRESSING_KEYS@", browserPressingKeys()) &&
         replace(boot, "@LOAD_OFFLINE@", script(web::loadOfflineText)) &&
         replace(boot, "@LOAD_UNSERVED@", script(web::loadUnservedText)) &&
+        replace(boot, "@LOAD_SLOW@", script(web::loadSlowText)) && replace(boot, "@CANVAS_FONTS@", canvasFonts()) &&
         replace(boot, "@LOAD_OLD@", script(web::loadOldText)) && replace(boot, "@ENDED@", script(web::endedText)) &&
         replace(manifest, "@TITLE@", design::title) && replace(manifest, "@THEME_COLOUR@", theme) &&
         replace(manifest, "@DESCRIPTION@", design::description);

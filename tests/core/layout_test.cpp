@@ -101,6 +101,7 @@ bool inside(const Rect& outer, const Rect& inner) {
 struct CompactCase {
     Size window;
     Layout::Arrangement arrangement;
+    Layout::Upright upright = Layout::Upright::underDesign;
 };
 
 class CompactLayout : public ::testing::TestWithParam<CompactCase> {};
@@ -113,8 +114,9 @@ TEST_P(CompactLayout, IsLegibleAndEasyToTap) {
     const CompactCase& c = GetParam();
     Viewport viewport(Viewport::Start::fit);
     viewport.setWindowSize(c.window);
-    const Layout layout(viewport);
+    const Layout layout(viewport, {}, c.upright);
     ASSERT_EQ(layout.arrangement(), c.arrangement);
+    ASSERT_EQ(Layout::arrangementFor(c.window, c.upright), c.arrangement);
     const bool small = std::min(c.window.width, c.window.height) < 360;
     const Layout::Placement message = layout.place(Control::message);
     const Layout::Placement step = layout.place(Control::stepButton);
@@ -163,11 +165,46 @@ const CompactCase compactCases[] = {
     {{720, 360}, Layout::Arrangement::lying},    {{640, 480}, Layout::Arrangement::lying},
     {{799, 599}, Layout::Arrangement::lying},    {{1280, 599}, Layout::Arrangement::lying},
     {{799, 1000}, Layout::Arrangement::upright},
+    // Tablets held upright in a browser: the upright arrangement, whatever their width.
+    {{820, 1180}, Layout::Arrangement::upright, Layout::Upright::whenTaller},
+    {{834, 1194}, Layout::Arrangement::upright, Layout::Upright::whenTaller},
+    {{800, 1280}, Layout::Arrangement::upright, Layout::Upright::whenTaller},
+    {{1024, 1366}, Layout::Arrangement::upright, Layout::Upright::whenTaller},
+    {{1080, 1920}, Layout::Arrangement::upright, Layout::Upright::whenTaller},
+    {{768, 1024}, Layout::Arrangement::upright, Layout::Upright::whenTaller},
+    {{844, 390}, Layout::Arrangement::lying, Layout::Upright::whenTaller},
+    {{799, 599}, Layout::Arrangement::lying, Layout::Upright::whenTaller},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, CompactLayout, ::testing::ValuesIn(compactCases), [](const auto& info) {
-    return std::to_string(info.param.window.width) + "x" + std::to_string(info.param.window.height);
+    return std::to_string(info.param.window.width) + "x" + std::to_string(info.param.window.height) +
+           (info.param.upright == Layout::Upright::whenTaller ? "_page" : "");
 });
+
+// A window at least the design's size keeps the design on the desktop however it is held;
+// in a browser only when it is wider than tall. On a tablet upright the page's texts and
+// buttons grow with its width, and its table fills the width.
+TEST(Layout, TabletsUprightGetTheUprightArrangementInABrowserOnly) {
+    using A = Layout::Arrangement;
+    using U = Layout::Upright;
+    for (const Size tablet : {Size{820, 1180}, Size{1024, 1366}, Size{800, 800}}) {
+        EXPECT_EQ(Layout::arrangementFor(tablet, U::underDesign), A::designed) << tablet.width;
+        EXPECT_EQ(Layout::arrangementFor(tablet, U::whenTaller), A::upright) << tablet.width;
+    }
+    for (const Size wide : {Size{1280, 800}, Size{1366, 1024}, Size{801, 800}}) {
+        EXPECT_EQ(Layout::arrangementFor(wide, U::whenTaller), A::designed) << wide.width;
+    }
+    Viewport largeTablet(Viewport::Start::fit);
+    largeTablet.setWindowSize({1024, 1366});
+    Viewport smallTablet(Viewport::Start::fit);
+    smallTablet.setWindowSize({768, 1024});
+    const Layout large(largeTablet, {}, U::whenTaller);
+    const Layout small(smallTablet, {}, U::whenTaller);
+    EXPECT_GE(large.place(Control::message).fontPixels, small.place(Control::message).fontPixels);
+    EXPECT_GE(large.place(Control::stepButton).box.height, small.place(Control::stepButton).box.height);
+    EXPECT_GT(large.box(Control::table).width, small.box(Control::table).width);
+    EXPECT_GT(large.drawingPixels(), small.drawingPixels());
+}
 
 TEST(Length, WorksOutAndWritesTheSameFormula) {
     const Length width = Length::windowWidth();
