@@ -49,6 +49,10 @@ inline std::string cssFont(const char* face, int pixels, bool bold, bool italic)
     return cssFont(face, px(pixels), bold, italic, false);
 }
 
+// What a browser with JavaScript turned off shows, over the greeting.
+inline constexpr const char* noScriptText =
+    "ZORBELIO ha bisogno di JavaScript: attivalo nelle impostazioni del browser e ricarica la pagina.";
+
 // ESCI's last words.
 inline constexpr const char* endedText = "ZORBELIO ha finito. Ricarica la pagina per giocare ancora.";
 

@@ -177,11 +177,17 @@ std::string stylesheetColours() {
            ";\n  --button-pressed-face: " + cssColour(design::buttonPressedFace) +
            ";\n  --button-pressed-border: " + cssColour(design::buttonPressedBorder) +
            ";\n}\n"
-           "#ended { left: " +
+           "#ended, #noScript { left: " +
            web::px(design::endedMargin) + "; top: " + web::px(design::endedMargin) +
            "; right: " + web::px(design::endedMargin) +
            "; font: " + web::cssFont(message.face, web::px(message.pixels), message.bold, message.italic, true) +
            "; color: " + cssColour(message.colour) + "; }\n";
+}
+
+// Without JavaScript: its line over the greeting, on the page's own background.
+std::string stylesheetNoScript(Colour background) {
+    return "#noScript { position: fixed; z-index: 1; margin: 0; padding: " + web::px(design::endedMargin) +
+           "; left: 0; right: 0; top: 0; background: " + cssColour(background) + "; }\n";
 }
 
 // The code points each cut holds.
@@ -320,7 +326,8 @@ int writePage(const std::string& sources, const std::string& output) {
         replace(page, "@ADDRESS@", html(design::addressText)) && replace(page, "@THEME_COLOUR@", theme) &&
         replace(page, "@DESCRIPTION@", html(design::description)) &&
         replace(stylesheet, "/* @FONT_FACES@ */\n", fontFaces()) &&
-        replace(stylesheet, "/* @COLOURS@ */\n", stylesheetColours()) &&
+        replace(stylesheet, "/* @COLOURS@ */\n", stylesheetColours() + stylesheetNoScript(first.background)) &&
+        replace(page, "@NO_SCRIPT@", html(web::noScriptText)) &&
         replace(stylesheet, "/* @LAYOUT@ */\n", stylesheetLayout(first.background)) &&
         replace(boot, "@PRESSING_KEYS@", browserPressingKeys()) &&
         replace(boot, "@LOAD_OFFLINE@", script(web::loadOfflineText)) &&

@@ -12,6 +12,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 from browsers import (DOWN, END, ENTER, GREETING, HOME, LEFT, RIGHT, SHIFT, SPACE, TAB, UP, Server,  # noqa: F401
@@ -27,6 +28,7 @@ HARDER = "Concentrati più forte sul simbolo,\nnon ricevo bene il tuo pensiero"
 REVEAL = "Il simbolo che hai pensato è questo.\nIncredibile, vero? Riprova"
 NO_CONNECTION = "Manca la connessione: riprovo appena torna."
 NOT_SERVED = "Il sito non ha dato un file di ZORBELIO: premi PROVACI per riprovare."
+SLOW = "Il sito non risponde: riprovo tra poco."
 TOO_OLD = "Questo browser è troppo vecchio per ZORBELIO: aggiornalo o usane un altro."
 # The phones and tablets of every_screen's and the Chromium test's lists, upright and lying.
 PHONES = [(320, 480), (360, 640), (390, 844), (768, 1024)]
@@ -193,97 +195,168 @@ def grid_and_live_region(page):
 
 
 @contextlib.contextmanager
-def first_visit(make_page, site, **answers):
-    """A first visit, on an origin of its own, to a host that answers the given paths so
-    (`missing`, `unparsable`...: a set of Server's)."""
+def first_visit(make_page, site, faults=()):
+    """A first visit, on an origin of its own, to a host that gives the paths these faults
+    ((path, fault, n), as Server.fault takes them): yields the page and its server."""
     server = Server(site)
-    for answer, path in answers.items():
-        getattr(server, answer).add(path)
+    for path, fault, n in faults:
+        server.fault(path, fault, n)
     page = make_page(server.origin + "/")
     try:
         page.size(1280, 800, 1)
         page.navigate(page.url)
-        yield page
+        yield page, server
     finally:
         page.quit()
         server.close()
 
 
-def load_failures(make_page, site):
-    """The module cannot come: refused by the network, then allowed; the network gone on a
-    first visit, then back; not found on the host. Each time the page says why in one line in
-    its live region, PROVACI is shown as not acting yet, and the presses made meanwhile are
-    carried out when the module comes. Each case on a new origin, as a first visit."""
-    for case in ["refused", "offline", "not found"]:
-        server = Server(site)
-        page = make_page(server.origin + "/")
-        e = f"{page.engine} ({case})"
-        try:
-            page.size(1280, 800, 1)
-            if case == "refused":
-                server.dropped.add("/zorbelio.wasm")
-            elif case == "not found":
-                server.missing.add("/zorbelio.wasm")
-            else:
-                server.held.add("/zorbelio.wasm")
-                server.release.clear()
-            page.navigate(page.url)
-            if case == "offline":
-                # The network goes between the first frame and the module: the host refuses the
-                # module too, as the engine's network emulation may let a request on its way
-                # through. An engine without one gets its `online` event from the test below.
-                page.wait(lambda: page.js("return !!window.zorbelioTakeOver"), f"{e}: the page did not come")
-                page.offline(True)
-                server.dropped.add("/zorbelio.wasm")
-                server.release.set()
-            expected = NOT_SERVED if case == "not found" else NO_CONNECTION
-            page.wait(lambda: page.message() == expected, f"{e}: the page says {page.message()!r}, not {expected!r}")
-            check(page.spoken() == expected, f"{e}: the live region says {page.spoken()!r}")
-            check(page.js("return document.getElementById('Command2').getAttribute('aria-disabled')") == "true",
-                  f"{e}: PROVACI is not shown as unable to act")
-            check(page.js("return getComputedStyle(document.getElementById('Command2')).opacity") == "0.5",
-                  f"{e}: PROVACI does not look unable to act")
-            check(not page.js("return document.getElementById('frmMain').hasAttribute('aria-busy')"),
-                  f"{e}: the page still says it is busy, which keeps readers from reading the line")
-            requests = lambda: server.asked.count("/zorbelio.wasm")
-            if case == "refused":
-                # A press while still refused tries again, and says so again.
-                asked = requests()
-                page.click("Command2")
-                page.wait(lambda: requests() > asked, f"{e}: a press did not try again")
-                time.sleep(0.3)
-                check(page.message() == NO_CONNECTION, f"{e}: a press while refused gave {page.message()!r}")
-                server.dropped.clear()
-                page.click("Command2")
-            elif case == "offline":
-                server.dropped.clear()
-                if not page.offline(False):
-                    page.js("window.dispatchEvent(new Event('online'))")
-            else:
-                server.missing.clear()
-                page.click("Command2")
-            presses = {"refused": 2, "offline": 0, "not found": 1}[case]
-            page.wait(lambda: page.started(), f"{e}: the module never came once allowed")
-            page.wait(lambda: page.message() == ([GREETING] + STEPS)[presses],
-                      f"{e}: {presses} presses while it could not come gave {page.message()!r}")
-            check(page.js("return document.getElementById('Command2').hasAttribute('aria-disabled')") is False,
-                  f"{e}: PROVACI still shows it cannot act")
-            play_to_reveal(page, f"after the module came ({case})")
-        finally:
-            page.quit()
-            server.close()
-    # A browser too old for the module's code (here: a module it cannot parse) says so.
-    with first_visit(make_page, site, unparsable="/zorbelio.js") as page:
-        page.wait(lambda: page.message() == TOO_OLD, f"{page.engine}: a module it cannot run gave {page.message()!r}")
-        check(page.js("return document.getElementById('Command2').getAttribute('aria-disabled')") == "true",
-              f"{page.engine}: PROVACI is not shown as unable to act in a browser too old")
-    # ESCI while the module cannot come ends the page at once.
-    with first_visit(make_page, site, missing="/zorbelio.wasm") as page:
-        page.wait(lambda: page.message() == NOT_SERVED, f"{page.engine}: no line for a module not found")
-        page.click("Command1")
-        page.wait(lambda: page.ended(), f"{page.engine}: ESCI did not end a page whose module could not come")
-    print(f"{page.engine}: a module refused, offline, not found and too new: said so, PROVACI shown unable, "
-          "tried again online and at a press, the presses kept; ESCI ends it", flush=True)
+def aria_disabled(page):
+    return page.js("return document.getElementById('Command2').getAttribute('aria-disabled')")
+
+
+def says_it_cannot(page, expected, e, seconds=15):
+    """Within the deadline: one line in the live region, PROVACI seen and read as unable, the
+    page no longer busy (which would keep readers from reading the line)."""
+    lines = expected if isinstance(expected, tuple) else (expected,)
+    if not page.wait(lambda: page.message() in lines, f"{e}: the page says {page.message()!r}, not {expected!r}",
+                     seconds):
+        return False
+    check(page.spoken() == page.message(), f"{e}: the live region says {page.spoken()!r}")
+    check(aria_disabled(page) == "true", f"{e}: PROVACI is not shown as unable to act")
+    check(page.js("return getComputedStyle(document.getElementById('Command2')).opacity") == "0.5",
+          f"{e}: PROVACI does not look unable to act")
+    check(not page.js("return document.getElementById('frmMain').hasAttribute('aria-busy')"),
+          f"{e}: the page still says it is busy, which keeps readers from reading the line")
+    return True
+
+
+def page_up(page, e):
+    return page.wait(lambda: page.js("return !!window.zorbelioTakeOver || !!document.getElementById('ended')"),
+                     f"{e}: the page did not come")
+
+
+MODULE, LOADER, SYMBOLS, OM, NUMBERS = ("/zorbelio.wasm", "/zorbelio.js", "/fonts/zorbelio-symbols.woff2",
+                                        "/fonts/zorbelio-om.woff2", "/fonts/zorbelio-arial-bold.woff2")
+# A host's or a network's faults on the files the page fetches after its first frame: what the
+# page must say within the deadline (None: it plays all the same), and whether ESCI is pressed
+# during it too. Each row is a first visit; the fault is lifted while the page is open.
+FAULT_CASES = [
+    (MODULE, "stall", None, "slow", True),
+    (LOADER, "stall", None, "slow", True),
+    (SYMBOLS, "stall", None, "slow", True),
+    (MODULE, "trickle", 2000, "slow", False),
+    (MODULE, "cut", 20000, "cut", False),
+    (MODULE, "refuse", None, "slow", False),
+    (MODULE, "garbage", None, "unserved", False),
+    (LOADER, "html", None, "unserved", True),
+    (OM, "404", None, "unserved", False),
+    (NUMBERS, "html", None, "unserved", False),
+    (MODULE, "500", None, "unserved", False),
+    (SYMBOLS, "redirect", "/index.html", "unserved", False),
+    (MODULE, "type", None, None, False),
+    (SYMBOLS, "type", None, None, False),
+]
+LINES = {"slow": SLOW, "unserved": NOT_SERVED, "offline": NO_CONNECTION,
+         "cut": (SLOW, NOT_SERVED)}  # a connection cut: a broken one (Blink), or a file cut short (Gecko)
+
+
+def faults(make_page, site):
+    """Each fault of the table: said in one line within the deadline, PROVACI shown unable, the
+    canvas never shown blank under a table step; once lifted, the press made meanwhile played
+    by itself, exactly, with no reload, and a whole turn; ESCI during it ends the page."""
+    for path, fault, n, why, exit_too in FAULT_CASES:
+        with first_visit(make_page, site, [(path, fault, n)]) as (page, server):
+            e = f"{page.engine} ({fault} {path})"
+            page_up(page, e)
+            page.click("Command2")  # kept
+            if why is not None:
+                if not says_it_cannot(page, LINES[why], e):
+                    continue
+                check(page.js("return document.getElementById('table').hidden"),
+                      f"{e}: a table step shows while a file is missing")
+                server.lift()
+            page.wait(lambda: page.started() and page.message() == STEPS[0],
+                      f"{e}: once lifted, the kept press gave {page.message()!r}, not the first step", seconds=40)
+            check(aria_disabled(page) is None, f"{e}: PROVACI still shows it cannot act")
+            check(page.js("return performance.getEntriesByType('navigation').length") == 1, f"{e}: the page reloaded")
+            multiples_alike(page, e)
+            play_to_reveal(page, e)
+        if exit_too:
+            with first_visit(make_page, site, [(path, fault, n)]) as (page, server):
+                page_up(page, e)
+                says_it_cannot(page, LINES[why], e)
+                page.click("Command1")
+                page.wait(lambda: page.ended(), f"{e}: ESCI did not end a page whose file could not come")
+    print(f"{page.engine}: every fault of the table said within the deadline, PROVACI shown unable, the press "
+          "kept and played once lifted, with no reload; ESCI ends it", flush=True)
+
+
+def load_failures(make_page, site, finish_arguments):
+    """The network gone between the first frame and the module, and back: said so, and tried
+    again by itself when the browser is back online, with the press kept. A press while a file
+    cannot come tries again at once. A browser too old for the module's code says so."""
+    with first_visit(make_page, site, [(LOADER, "stall", None), (MODULE, "stall", None)]) as (page, server):
+        e = f"{page.engine} (offline)"
+        page_up(page, e)
+        emulated = page.offline(True)
+        server.fault(LOADER, "refuse")
+        server.fault(MODULE, "refuse")
+        page.click("Command2")
+        # An engine with no network emulation is online all along: the host's line.
+        says_it_cannot(page, NO_CONNECTION if emulated else SLOW, e)
+        server.lift()
+        if not page.offline(False):
+            page.js("window.dispatchEvent(new Event('online'))")
+        page.wait(lambda: page.started() and page.message() == STEPS[0],
+                  f"{e}: back online, the kept press gave {page.message()!r} with no new press")
+        play_to_reveal(page, e)
+    with first_visit(make_page, site, [(MODULE, "500", None)]) as (page, server):
+        e = f"{page.engine} (a press tries again)"
+        page_up(page, e)
+        says_it_cannot(page, NOT_SERVED, e)
+        server.lift()
+        page.click("Command2")
+        page.wait(lambda: page.started() and page.message() == STEPS[0],
+                  f"{e}: a press once mended gave {page.message()!r}", seconds=5)
+    # A browser too old for the module's code (here: a module it cannot parse, though whole) says so.
+    work = tempfile.mkdtemp(prefix="zorbelio-old-")
+    try:
+        old = variant_site(site, finish_arguments, work, unparsable=True)
+        with first_visit(make_page, old) as (page, server):
+            page.wait(lambda: page.message() == TOO_OLD, f"{page.engine}: a module it cannot run gave {page.message()!r}")
+            check(aria_disabled(page) == "true", f"{page.engine}: PROVACI is not shown as unable to act in a browser too old")
+            page.click("Command1")
+            page.wait(lambda: page.ended(), f"{page.engine}: ESCI did not end a page too old for the module")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"{page.engine}: offline and back, the press kept and played by itself; a press tries again; a browser "
+          "too old says so", flush=True)
+
+
+def after_changes(page):
+    """The drawn table after every change a user can make with the page open: turned upright and
+    lying, compact and designed, zoomed (the CSS window halved at twice the ratio), another
+    pixel ratio; mid-turn and at a new turn. Each time ink in every cell and the 12 multiples
+    of 9 alike: the DOM alone would not show a blank canvas."""
+    e = page.engine
+    if not page.open(360, 740, 1):
+        page.open(844, 390, 1)
+    page.click_step()
+    multiples_alike(page, "before any change")
+    done = []
+    for width, height, ratio, what in [(740, 360, 1, "turned lying"), (360, 740, 1, "turned upright"),
+                                       (740, 420, 1, "compact"), (1280, 800, 1, "designed"),
+                                       (640, 400, 2, "zoomed to 200 %"), (1280, 800, 3, "at ratio 3"),
+                                       (740, 420, 1, "compact again"), (820, 1180, 1, "a tablet upright")]:
+        if not page.size(width, height, ratio):
+            continue
+        multiples_alike(page, f"{what}, mid-turn")
+        done.append(what)
+    play_to_reveal(page, "after the changes")
+    page.click_step()
+    multiples_alike(page, "a new turn after the changes")
+    print(f"{e}: the table drawn whole and right after each change: {', '.join(done)}", flush=True)
 
 
 NO_WEBASSEMBLY = "delete globalThis.WebAssembly;"
@@ -312,27 +385,39 @@ def file_hash(path):
         return hashlib.sha256(f.read()).hexdigest()
 
 
-def second_version(site, finish_arguments, into):
-    """The site built once more, as its build finishes it, with a visible difference: another
-    address under the table, and another font for the canvas's pictographs. Returns its folder."""
+def variant_site(site, finish_arguments, into, address=None, fonts_swapped=False, unparsable=False):
+    """The site built once more, as its build finishes it, with a difference: another address
+    under the table, another font for the canvas's pictographs, or a module loader that no
+    browser can parse (whole all the same: its hash is the site's). Returns its folder."""
     with open(finish_arguments, encoding="utf-8") as f:
         lines = f.read().splitlines()
     built_site, page_dir = lines[0], lines[1]
     new_site, new_page = os.path.join(into, "site"), os.path.join(into, "page")
     shutil.copytree(built_site, new_site)
     shutil.copytree(page_dir, new_page)
-    with open(os.path.join(new_page, "index.html"), encoding="utf-8") as f:
-        page = f.read()
-    with open(os.path.join(new_page, "index.html"), "w", encoding="utf-8") as f:
-        f.write(page.replace(">www.zorbelio.example<", f">{NEW_ADDRESS}<"))
-    shutil.copy(os.path.join(new_site, "fonts", "zorbelio-arial-bold.woff2"),
-                os.path.join(new_site, "fonts", "zorbelio-symbols.woff2"))
+    if address:
+        with open(os.path.join(new_page, "index.html"), encoding="utf-8") as f:
+            page = f.read()
+        with open(os.path.join(new_page, "index.html"), "w", encoding="utf-8") as f:
+            f.write(page.replace(">www.zorbelio.example<", f">{address}<"))
+    if fonts_swapped:
+        shutil.copy(os.path.join(new_site, "fonts", "zorbelio-arial-bold.woff2"),
+                    os.path.join(new_site, "fonts", "zorbelio-symbols.woff2"))
+    if unparsable:
+        with open(os.path.join(new_site, "zorbelio.js"), "w", encoding="utf-8") as f:
+            f.write("var Module = {} }{;\n")
     arguments = os.path.join(into, "finish.arguments")
     with open(arguments, "w", encoding="utf-8") as f:
         f.write("\n".join([new_site, new_page] + lines[2:]) + "\n")
     finish = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web", "finish_site.py")
     subprocess.run([sys.executable, finish, arguments], check=True)
     return new_site
+
+
+def second_version(site, finish_arguments, into):
+    """The site's next version: another address under the table, and another font for the
+    canvas's pictographs."""
+    return variant_site(site, finish_arguments, into, address=NEW_ADDRESS, fonts_swapped=True)
 
 
 NEW_ADDRESS = "www.zorbelio.example/nuovo"
@@ -431,6 +516,87 @@ def updates(make_page, site, finish_arguments):
               "had the new one; offline it played whole", flush=True)
 
 
+def is_zorbelio(page):
+    return page.js("return !!document.getElementById('frmMain')")
+
+
+def service_worker_paths(make_page, site, finish_arguments):
+    """The service worker on the paths that real hosts take: a host that redirects index.html
+    to /; other pages of the host, slow or missing, left to the host; a stored file that is not
+    whole, or refilled once with a bad answer; a returning visitor on a slow host who reloads
+    while a new version installs. Offline, a whole version plays each time."""
+    server = Server(site)
+    page = make_page(server.origin + "/")
+    e = page.engine
+    work = tempfile.mkdtemp(prefix="zorbelio-sw-")
+    kept_wasm = ("const done = arguments[0]; caches.keys().then(k => caches.open(k[k.length - 1]))"
+                 ".then(c => c.match('zorbelio.wasm')).then(r => r ? r.arrayBuffer() : null)"
+                 ".then(b => done(b ? b.byteLength : 0), () => done(-1))")
+    try:
+        server.fault("/index.html", "redirect", "/")
+        page.open()
+        controlled(page)
+        page.navigate(server.origin + "/index.html")
+        page.wait(lambda: page.started(), f"{e}: a host that redirects index.html: no page at /index.html")
+        # A stored copy not whole: dropped, and the host's taken in its place.
+        page.js_async("""const done = arguments[0];
+            caches.keys().then(k => caches.open(k[k.length - 1])).then(async c => {
+                const r = await c.match('zorbelio.wasm');
+                await c.put('zorbelio.wasm', new Response(new Uint8Array(1000), { headers: r.headers }));
+            }).then(() => done(true), () => done(false))""")
+        page.open()
+        play_to_reveal(page, "after a stored file was garbled")
+        wasm_size = os.path.getsize(os.path.join(site, "zorbelio.wasm"))
+        page.wait(lambda: page.js_async(kept_wasm) == wasm_size, f"{e}: the garbled copy was not mended")
+        # A stored copy gone, and the host's answer bad once: said so; mended once the host is.
+        page.js_async("const done = arguments[0]; caches.keys().then(k => caches.open(k[k.length - 1]))"
+                      ".then(c => c.delete('zorbelio.wasm')).then(done, () => done(false))")
+        server.fault(MODULE, "html")
+        page.navigate(page.url)
+        page_up(page, e)
+        page.click("Command2")
+        says_it_cannot(page, NOT_SERVED, f"{e} (a stored file refilled with HTML)")
+        server.lift(MODULE)
+        page.wait(lambda: page.started() and page.message() == STEPS[0],
+                  f"{e}: once the host gave the file, the kept press gave {page.message()!r}", seconds=20)
+        page.wait(lambda: page.js_async(kept_wasm) == wasm_size, f"{e}: the refilled copy is not the whole file")
+        # Other pages of the host are the host's: a slow one, a missing one.
+        server.fault("/other/page.html", "stall")
+        threading.Timer(4, lambda: server.lift("/other/page.html")).start()
+        page.navigate(server.origin + "/other/page.html")
+        check(not is_zorbelio(page), f"{e}: a slow page of the host showed ZORBELIO")
+        page.navigate(server.origin + "/a/b/c")
+        check(not is_zorbelio(page), f"{e}: a missing page of the host showed ZORBELIO")
+        # A returning visitor on a slow host reloads while the new version installs.
+        new_site = second_version(site, finish_arguments, work)
+        page.open()
+        server.site = new_site
+        server.fault("/fonts/zorbelio-symbols.woff2", "stall")  # the new version's install waits on it
+        page.js_async("const done = arguments[0]; navigator.serviceWorker.getRegistration().then(r => r.update())"
+                      ".then(() => done(true), () => done(false))")
+        page.wait(lambda: page.js_async("const done = arguments[0]; navigator.serviceWorker.getRegistration()"
+                                        ".then(r => done(!!r.installing))"), f"{e}: the new version did not install")
+        server.fault("/", "stall")  # a slow host: the kept page shows, after its wait
+        page.navigate(page.url)
+        page.wait(lambda: page.started(), f"{e}: a slow host gave no page", seconds=20)
+        server.lift()
+        page.wait(lambda: page.js_async("const done = arguments[0]; navigator.serviceWorker.ready"
+                                        ".then(r => caches.keys().then(k => done(!r.installing && !r.waiting && "
+                                        "k.length >= 1 && r.active.state === 'activated')))"),
+                  f"{e}: the new version's service worker did not take over", seconds=30)
+        server.close()
+        for where in ["/", "/index.html"]:
+            page.navigate(server.origin + where)
+            page.wait(lambda: page.started(), f"{e}: offline, after an update on a slow host, no page at {where}")
+        play_to_reveal(page, "offline, after an update on a slow host")
+    finally:
+        page.quit()
+        server.close()
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"{e}: a redirecting host, other pages left to the host, stored files checked and mended, an update "
+          "on a slow host: offline a whole version plays", flush=True)
+
+
 def body(page, server, make_page, site, finish_arguments):
     """Every check, in one engine; `page` is on `server`, the site's own."""
     e = page.engine
@@ -448,6 +614,9 @@ def body(page, server, make_page, site, finish_arguments):
     check(not foreign, f"{e}: requests outside the page's files: {foreign}")
     check("/zorbelio.wasm.js" not in server.asked, f"{e}: a browser with WebAssembly fetched the module compiled to JavaScript")
     print(f"{e}: the grid and the live region; no console error, no request outside its own files", flush=True)
-    load_failures(make_page, site)
+    after_changes(page)
+    faults(make_page, site)
+    load_failures(make_page, site, finish_arguments)
     without_webassembly(make_page, site)
     updates(make_page, site, finish_arguments)
+    service_worker_paths(make_page, site, finish_arguments)

@@ -55,8 +55,6 @@ def early_presses(driver, site):
     """On a slow network the page shows the greeting before the module is there; presses made
     meanwhile are carried out when it comes, and a held Enter still presses once."""
     server = Server(site)
-    server.held.add(".wasm")
-    release = server.release
     page = ChromiumPage(server.origin + "/", driver)
     page.cdp("Network.enable")
     page.cdp("Network.setCacheDisabled", {"cacheDisabled": True})
@@ -64,7 +62,7 @@ def early_presses(driver, site):
     page.cdp("Emulation.setDeviceMetricsOverride", {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
     try:
         for presses, expected in [(["Command2", "Command2"], STEPS[2]), (["Command2", "Command1"], None)]:
-            release.clear()
+            server.fault(".wasm", "stall")
             page.cdp("Page.navigate", {"url": page.url})  # returns before the held module
             page.wait(lambda: page.js("return document.readyState !== 'loading' && !!window.zorbelioTakeOver"),
                       "the page did not come before its module")
@@ -81,7 +79,7 @@ def early_presses(driver, site):
                 page.cdp("Input.dispatchKeyEvent", {"type": "keyUp", "key": "Enter", "code": "Enter",
                                                      "windowsVirtualKeyCode": 13})
             check(page.message() == GREETING, "a press did something before the module was there")
-            release.set()
+            server.lift()
             if expected:
                 page.wait(lambda: page.started() and page.message() == expected,
                           f"three presses while loading gave {page.message()!r}, not the third step")
@@ -89,7 +87,7 @@ def early_presses(driver, site):
                 page.wait(lambda: page.js("return !!document.getElementById('ended')"),
                           "ESCI pressed while loading did not end the trick")
     finally:
-        release.set()
+        server.lift()
         page.cdp("Network.setCacheDisabled", {"cacheDisabled": False})
         page.cdp("Network.setBypassServiceWorker", {"bypass": False})
         server.close()
