@@ -36,8 +36,7 @@ public:
     // The layout of the viewport's window as it stands, with the safe area's insets (a phone's
     // notch and rounded corners; none on a desktop); made anew (it is cheap) whenever the
     // window changes. The viewport must outlive it.
-    explicit Layout(const Viewport& viewport, const WindowMetrics& insets = {},
-                    Upright upright = Upright::underDesign);
+    explicit Layout(const Viewport& viewport, const WindowMetrics& insets = {}, Upright upright = Upright::underDesign);
 
     Arrangement arrangement() const { return arrangement_; }
 
