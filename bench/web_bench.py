@@ -17,6 +17,7 @@ Usage: web_bench.py SITE_DIR RUNS
 import gzip
 import json
 import os
+import re
 import statistics
 import sys
 
@@ -211,7 +212,7 @@ def main():
         # What a first visit fetches: every file but the module compiled to JavaScript, which
         # only a browser without WebAssembly asks for.
         files = [os.path.join(root, name) for root, _, names in os.walk(site) for name in names
-                 if name != "zorbelio.wasm.js"]
+                 if not re.fullmatch(r"zorbelio\.wasm\.[0-9a-f]{8}\.js", name)]
         compressed = sum(len(gzip.compress(open(f, "rb").read(), 9)) for f in files if not f.endswith(".woff2")) + \
             sum(os.path.getsize(f) for f in files if f.endswith(".woff2"))  # WOFF2 is compressed already
         page.open(1920, 1080, 2)

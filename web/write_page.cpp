@@ -237,14 +237,15 @@ std::string fontFaces() {
 }
 
 // The fetched fonts (the canvas's and the revealed symbol's), as the boot script makes their
-// faces itself: each file, with the hash it must have (filled in when the site is finished),
-// its family and its descriptors, those a stylesheet's @font-face would have.
+// faces itself: each file, with the hash it must have,
+// its family and its descriptors, those a stylesheet's @font-face would have. The file's name
+// and hash are filled in when the site is finished, once the name carries its hash.
 std::string canvasFonts() {
     std::string list = "[\n";
     for (const web::PageFont& font : web::pageFonts) {
         if (font.inPage) continue;
         const std::string file = std::string("fonts/") + font.file + ".woff2";
-        list += R"(    { file: ")" + file + R"(", integrity: "@INTEGRITY:)" + file + R"(@", family: ")" + font.family +
+        list += R"(    { file: "@FILE:)" + file + R"(@", integrity: "@INTEGRITY:)" + file + R"(@", family: ")" + font.family +
                 R"(", descriptors: {)";
         std::string separator = " ";
         if (font.weight != 0) {

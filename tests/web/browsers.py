@@ -18,6 +18,7 @@ import importlib.machinery
 import importlib.util
 import json
 import os
+import re
 import shutil
 import socket
 import subprocess
@@ -74,6 +75,15 @@ FAULTS = {
     "refuse": "the connection closed at once",
     "unparsable": "a script this browser cannot parse, with the right type",
 }
+# A fetched file's name carries its content's hash (zorbelio.1a2b3c4d.wasm): the tests name
+# it without (zorbelio.wasm).
+HASHED = re.compile(r"\.[0-9a-f]{8}(\.[A-Za-z0-9]+)$")
+
+
+def unhashed(path):
+    return HASHED.sub(r"\1", path)
+
+
 PORTAL = b"<!doctype html><html><head><title>Accedi</title></head><body><p>Accedi alla rete.</p></body></html>"
 
 
@@ -88,6 +98,7 @@ class Server:
         self.asked = []
         self.no_store = False  # every answer a first load's: nothing kept by the browser's cache
         self.page_script = None  # run before the page's own, as a browser's setting would be
+        self.page_once = None  # a folder whose index.html the next page request gets (a deploy under way)
         owner = self
 
         class Handler(serve_web.Handler):
@@ -122,7 +133,7 @@ class Server:
 
             def answered(self):
                 """Answered with the path's fault; False: to be served."""
-                path = self.path.split("?")[0]
+                path = unhashed(self.path.split("?")[0])
                 owner.asked.append(path)
                 fault = owner.fault_of(path)
                 if fault is None:
@@ -150,7 +161,7 @@ class Server:
                 elif kind == "unparsable":
                     self.send_bytes(b"var Module = {} }{;", "text/javascript")
                 else:
-                    data = self.file_bytes(path)
+                    data = self.file_bytes(self.path.split("?")[0])
                     kind_of = self.guess_type(path)
                     if kind == "garbage":
                         self.send_bytes(bytes((i * 7 + 13) % 256 for i in range(len(data))), kind_of)
@@ -175,6 +186,11 @@ class Server:
                 if self.answered():
                     return
                 path = self.path.split("?")[0]
+                if owner.page_once and path in ("/", "/index.html"):
+                    folder, owner.page_once = owner.page_once, None
+                    with open(os.path.join(folder, "index.html"), "rb") as f:
+                        self.send_bytes(f.read(), "text/html; charset=utf-8")
+                    return
                 if owner.page_script and path in ("/", "/index.html"):
                     with open(os.path.join(owner.site, "index.html"), encoding="utf-8") as f:
                         page = f.read().replace("<head>", f"<head><script>{owner.page_script}</script>", 1)

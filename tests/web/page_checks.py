@@ -16,7 +16,7 @@ import threading
 import time
 
 from browsers import (DOWN, END, ENTER, GREETING, HOME, LEFT, RIGHT, SHIFT, SPACE, TAB, UP, Server,  # noqa: F401
-                      check, failures)
+                      check, failures, unhashed)
 
 STEPS = [
     "Pensa un numero di 2 cifre,\nda 10 a 99",
@@ -232,8 +232,8 @@ def says_it_cannot(page, expected, e, seconds=15):
 
 
 def page_up(page, e):
-    return page.wait(lambda: page.js("return !!window.zorbelioTakeOver || !!document.getElementById('ended')"),
-                     f"{e}: the page did not come")
+    """The page is there, its buttons listened to (by the boot script, or the module already)."""
+    return page.wait(lambda: page.js("return document.readyState !== 'loading'"), f"{e}: the page did not come")
 
 
 MODULE, LOADER, SYMBOLS, OM, NUMBERS = ("/zorbelio.wasm", "/zorbelio.js", "/fonts/zorbelio-symbols.woff2",
@@ -276,8 +276,9 @@ def faults(make_page, site):
                 check(page.js("return document.getElementById('table').hidden"),
                       f"{e}: a table step shows while a file is missing")
                 server.lift()
-            page.wait(lambda: page.started() and page.message() == STEPS[0],
-                      f"{e}: once lifted, the kept press gave {page.message()!r}, not the first step", seconds=40)
+            if not page.wait(lambda: page.started() and page.message() == STEPS[0],
+                             f"{e}: once lifted, the kept press gave {page.message()!r}, not the first step", seconds=40):
+                continue
             check(aria_disabled(page) is None, f"{e}: PROVACI still shows it cannot act")
             check(page.js("return performance.getEntriesByType('navigation').length") == 1, f"{e}: the page reloaded")
             multiples_alike(page, e)
@@ -371,13 +372,20 @@ def without_webassembly(make_page, site):
     try:
         if page.open():
             whole_turn(page)
-        asked = set(page.js("return performance.getEntriesByType('resource').map(e => new URL(e.name).pathname)"))
+        asked = {unhashed(path) for path in
+                 page.js("return performance.getEntriesByType('resource').map(e => new URL(e.name).pathname)")}
         check("/zorbelio.wasm.js" in asked and not {"/zorbelio.js", "/zorbelio.wasm"} & asked,
               f"{page.engine}: without WebAssembly the page asked for {sorted(asked)}")
     finally:
         page.quit()
         server.close()
     print(f"{page.engine}: a whole turn without WebAssembly", flush=True)
+
+
+def symbols_font(site):
+    """The site's symbols font, under its hashed name."""
+    folder = os.path.join(site, "fonts")
+    return os.path.join(folder, next(n for n in os.listdir(folder) if unhashed(n) == "zorbelio-symbols.woff2"))
 
 
 def file_hash(path):
@@ -391,24 +399,25 @@ def variant_site(site, finish_arguments, into, address=None, fonts_swapped=False
     browser can parse (whole all the same: its hash is the site's). Returns its folder."""
     with open(finish_arguments, encoding="utf-8") as f:
         lines = f.read().splitlines()
-    built_site, page_dir = lines[0], lines[1]
-    new_site, new_page = os.path.join(into, "site"), os.path.join(into, "page")
+    built_site, page_dir, fetched = lines[0], lines[1], lines[2]
+    new_site, new_page, new_fetched = (os.path.join(into, name) for name in ("site", "page", "fetched"))
     shutil.copytree(built_site, new_site)
     shutil.copytree(page_dir, new_page)
+    shutil.copytree(fetched, new_fetched)
     if address:
         with open(os.path.join(new_page, "index.html"), encoding="utf-8") as f:
             page = f.read()
         with open(os.path.join(new_page, "index.html"), "w", encoding="utf-8") as f:
             f.write(page.replace(">www.zorbelio.example<", f">{address}<"))
     if fonts_swapped:
-        shutil.copy(os.path.join(new_site, "fonts", "zorbelio-arial-bold.woff2"),
-                    os.path.join(new_site, "fonts", "zorbelio-symbols.woff2"))
+        shutil.copy(os.path.join(new_fetched, "fonts", "zorbelio-arial-bold.woff2"),
+                    os.path.join(new_fetched, "fonts", "zorbelio-symbols.woff2"))
     if unparsable:
-        with open(os.path.join(new_site, "zorbelio.js"), "w", encoding="utf-8") as f:
+        with open(os.path.join(new_fetched, "zorbelio.js"), "w", encoding="utf-8") as f:
             f.write("var Module = {} }{;\n")
     arguments = os.path.join(into, "finish.arguments")
     with open(arguments, "w", encoding="utf-8") as f:
-        f.write("\n".join([new_site, new_page] + lines[2:]) + "\n")
+        f.write("\n".join([new_site, new_page, new_fetched] + lines[3:]) + "\n")
     finish = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web", "finish_site.py")
     subprocess.run([sys.executable, finish, arguments], check=True)
     return new_site
@@ -433,10 +442,12 @@ def version_of(page):
 
 
 def kept_font(page, version):
-    """The symbols font as the page gets it for a version, hashed."""
+    """The symbols font as the page gets it for a version (by the name the page has it under), hashed."""
     return page.js_async("""
         const done = arguments[arguments.length - 1];
-        fetch('fonts/zorbelio-symbols.woff2?v=' + arguments[0]).then(r => r.arrayBuffer())
+        const name = [...document.scripts].map(s => s.textContent.match(/fonts\\/zorbelio-symbols\\.[0-9a-f]{8}\\.woff2/))
+            .filter(m => m)[0][0];
+        fetch(name + '?v=' + arguments[0]).then(r => r.arrayBuffer())
             .then(b => crypto.subtle.digest('SHA-256', b))
             .then(h => done([...new Uint8Array(h)].map(x => x.toString(16).padStart(2, '0')).join('')),
                   e => done('failed: ' + e));""", version)
@@ -461,7 +472,7 @@ def updates(make_page, site, finish_arguments):
     e = page.engine
     try:
         new_site = second_version(site, finish_arguments, work)
-        old_font, new_font = (file_hash(os.path.join(s, "fonts", "zorbelio-symbols.woff2")) for s in (site, new_site))
+        old_font, new_font = (file_hash(symbols_font(s)) for s in (site, new_site))
         page.open()
         controlled(page)
         page.open()
@@ -526,12 +537,16 @@ def service_worker_paths(make_page, site, finish_arguments):
     whole, or refilled once with a bad answer; a returning visitor on a slow host who reloads
     while a new version installs. Offline, a whole version plays each time."""
     server = Server(site)
+    server.no_store = True  # nothing in the browser's own cache: the service worker's copy or the host's
     page = make_page(server.origin + "/")
     e = page.engine
     work = tempfile.mkdtemp(prefix="zorbelio-sw-")
-    kept_wasm = ("const done = arguments[0]; caches.keys().then(k => caches.open(k[k.length - 1]))"
-                 ".then(c => c.match('zorbelio.wasm')).then(r => r ? r.arrayBuffer() : null)"
-                 ".then(b => done(b ? b.byteLength : 0), () => done(-1))")
+    # The module's code as the service worker keeps it, under its hashed name.
+    code_key = ("const cache = await caches.open((await caches.keys()).pop());"
+                "const key = (await cache.keys()).find(r => /\\/zorbelio\\.[0-9a-f]{8}\\.wasm$/.test(r.url));")
+    kept_wasm = ("const done = arguments[0]; (async () => {" + code_key +
+                 "const r = key && await cache.match(key); return r ? (await r.arrayBuffer()).byteLength : 0; })()"
+                 ".then(done, () => done(-1))")
     try:
         server.fault("/index.html", "redirect", "/")
         page.open()
@@ -539,18 +554,17 @@ def service_worker_paths(make_page, site, finish_arguments):
         page.navigate(server.origin + "/index.html")
         page.wait(lambda: page.started(), f"{e}: a host that redirects index.html: no page at /index.html")
         # A stored copy not whole: dropped, and the host's taken in its place.
-        page.js_async("""const done = arguments[0];
-            caches.keys().then(k => caches.open(k[k.length - 1])).then(async c => {
-                const r = await c.match('zorbelio.wasm');
-                await c.put('zorbelio.wasm', new Response(new Uint8Array(1000), { headers: r.headers }));
-            }).then(() => done(true), () => done(false))""")
+        page.js_async("const done = arguments[0]; (async () => {" + code_key +
+                      "const r = await cache.match(key);"
+                      "await cache.put(key, new Response(new Uint8Array(1000), { headers: r.headers })); })()"
+                      ".then(() => done(true), () => done(false))")
         page.open()
         play_to_reveal(page, "after a stored file was garbled")
-        wasm_size = os.path.getsize(os.path.join(site, "zorbelio.wasm"))
+        wasm_size = os.path.getsize(next(os.path.join(site, n) for n in os.listdir(site) if unhashed(n) == "zorbelio.wasm"))
         page.wait(lambda: page.js_async(kept_wasm) == wasm_size, f"{e}: the garbled copy was not mended")
         # A stored copy gone, and the host's answer bad once: said so; mended once the host is.
-        page.js_async("const done = arguments[0]; caches.keys().then(k => caches.open(k[k.length - 1]))"
-                      ".then(c => c.delete('zorbelio.wasm')).then(done, () => done(false))")
+        page.js_async("const done = arguments[0]; (async () => {" + code_key + "await cache.delete(key); })()"
+                      ".then(() => done(true), () => done(false))")
         server.fault(MODULE, "html")
         page.navigate(page.url)
         page_up(page, e)
@@ -597,6 +611,35 @@ def service_worker_paths(make_page, site, finish_arguments):
           "on a slow host: offline a whole version plays", flush=True)
 
 
+def during_a_deploy(make_page, site, finish_arguments):
+    """A first visit while a new version goes onto a host that ignores ?v=: the old page comes,
+    then the new version's files, the old ones gone. The page never runs a file of another
+    version; it loads the new version once, the press made meanwhile carried over."""
+    work = tempfile.mkdtemp(prefix="zorbelio-deploy-")
+    try:
+        new_site = second_version(site, finish_arguments, work)
+        server = Server(new_site)
+        server.page_once = site
+        server.fault(SYMBOLS, "stall")  # the old page's font held back until it has been pressed
+        page = make_page(server.origin + "/")
+        e = f"{page.engine} (during a deploy)"
+        try:
+            page.size(1280, 800, 1)
+            page.navigate(page.url)
+            page_up(page, e)
+            page.click("Command2")
+            server.lift()  # the old font: not found, gone with its version
+            page.wait(lambda: address(page) == NEW_ADDRESS and page.started() and page.message() == STEPS[0],
+                      f"{e}: the page did not go on to the new version with its press: {page.message()!r}", seconds=20)
+            multiples_alike(page, e)
+        finally:
+            page.quit()
+            server.close()
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"{page.engine}: a first visit during a deploy: the new version, once, with the press", flush=True)
+
+
 def body(page, server, make_page, site, finish_arguments):
     """Every check, in one engine; `page` is on `server`, the site's own."""
     e = page.engine
@@ -620,3 +663,4 @@ def body(page, server, make_page, site, finish_arguments):
     without_webassembly(make_page, site)
     updates(make_page, site, finish_arguments)
     service_worker_paths(make_page, site, finish_arguments)
+    during_a_deploy(make_page, site, finish_arguments)

@@ -336,6 +336,49 @@ def installable(page):
     check(len(icons) == 4 and all(stated == found for _, stated, found in icons), f"icons: {icons}")
 
 
+def contrast(a, b):
+    """WCAG's contrast ratio of two CSS rgb() colours."""
+    def luminance(colour):
+        channels = [int(c) / 255 for c in colour[colour.index("(") + 1:colour.index(")")].split(",")[:3]]
+        linear = [c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    light, dark = sorted([luminance(a), luminance(b)], reverse=True)
+    return (light + 0.05) / (dark + 0.05)
+
+
+def without_javascript(page):
+    """JavaScript turned off: a legible line that says what to do, over the greeting, and the
+    buttons seen as unable to act."""
+    page.cdp("Emulation.setScriptExecutionDisabled", {"value": True})
+    try:
+        page.size(1280, 800, 1)
+        page.navigate(page.url)
+        shown = page.driver.execute_cdp_cmd("Runtime.evaluate", {"returnByValue": True, "expression": """(() => {
+            const line = document.getElementById('noScript'), style = line && getComputedStyle(line);
+            const box = line ? line.getBoundingClientRect() : null;
+            return line && {text: line.textContent, colour: style.color, background: style.backgroundColor,
+                            visible: box.width > 0 && box.height > 0 && style.visibility === 'visible',
+                            buttons: getComputedStyle(document.getElementById('Command2')).opacity};
+        })()"""})["result"].get("value")
+    finally:
+        page.cdp("Emulation.setScriptExecutionDisabled", {"value": False})
+    if not check(shown, "without JavaScript there is no line"):
+        return
+    check("JavaScript" in shown["text"] and "attivalo" in shown["text"], f"the line says {shown['text']!r}")
+    check(shown["visible"], "the line without JavaScript is not on the screen")
+    check(contrast(shown["colour"], shown["background"]) >= 4.5,
+          f"the line without JavaScript is {shown['colour']} on {shown['background']}")
+    check(shown["buttons"] == "0.5", f"without JavaScript the buttons look live (opacity {shown['buttons']})")
+
+
+def not_framed(server):
+    """The host's headers forbid any other site to frame the page, which its <meta> policy cannot."""
+    import urllib.request
+    with urllib.request.urlopen(server.origin + "/") as response:
+        check("frame-ancestors 'none'" in (response.headers.get("Content-Security-Policy") or "") and
+              response.headers.get("X-Frame-Options") == "DENY", f"the page may be framed: {dict(response.headers)}")
+
+
 def ending(page):
     page.open()
     page.click_step()
@@ -379,6 +422,9 @@ def main():
             audit(page, axe)
             print("the accessibility tree and axe-core's audit", flush=True)
         installable(page)
+        without_javascript(page)
+        not_framed(server)
+        print("without JavaScript a legible line and buttons seen unable; no other site may frame it", flush=True)
         ending(page)
         errors = page.errors()
         check(not errors, f"console errors: {errors}")
