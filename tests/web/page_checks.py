@@ -31,7 +31,7 @@ NOT_SERVED = "Il sito non ha dato un file di ZORBELIO: premi PROVACI per riprova
 SLOW = "Il sito non risponde: riprovo tra poco."
 TOO_OLD = "Questo browser è troppo vecchio per ZORBELIO: aggiornalo o usane un altro."
 # The phones and tablets of every_screen's and the Chromium test's lists, upright and lying.
-PHONES = [(320, 480), (360, 640), (390, 844), (768, 1024)]
+PHONES = [(320, 480), (360, 640), (390, 844), (768, 1024), (820, 1180)]
 
 
 def whole_turn(page):
@@ -96,12 +96,15 @@ def on_screen(page, width, height):
     m = page.js("""
         const r = id => { const b = document.getElementById(id).getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; };
         return {boxes: Object.fromEntries(['Command2', 'Command1', 'Label1', 'Label2', 'tableCanvas'].map(id => [id, r(id)])),
+                message: parseFloat(getComputedStyle(document.getElementById('Label1')).fontSize),
                 scrolls: document.scrollingElement.scrollHeight > innerHeight || document.scrollingElement.scrollWidth > innerWidth};""")
     for name, (x, y, w, h) in m["boxes"].items():
         check(x >= 0 and y >= 0 and x + w <= width + 0.5 and y + h <= height + 0.5, f"{e}: {name} is off the window ({where})")
-    if width < 800 or height < 600:
+    if width < 800 or height < 600 or height > width:
+        # A phone, a small window, a tablet held upright: the compact arrangement's sizes.
         for name in ("Command2", "Command1"):
             check(min(m["boxes"][name][2:]) >= 44, f"{e}: {name} is {m['boxes'][name][2:]} ({where})")
+        check(m["message"] >= min(width, height) / 30, f"{e}: the message is {m['message']} px ({where})")
     check(not m["scrolls"], f"{e}: the page scrolls ({where})")
 
 

@@ -161,7 +161,7 @@ def compact_sizes(page, width, height, shots=""):
     if not page.open(width, height, 2, mobile=True):
         return
     small = min(width, height) < 360
-    compact = width < 800 or height < 600
+    compact = width < 800 or height < 600 or height > width  # a tablet upright too
     measure = lambda: page.js("""
         const r = id => { const b = document.getElementById(id).getBoundingClientRect();
                           return [b.left, b.top, b.width, b.height]; };
@@ -408,7 +408,7 @@ def main():
               "a new pixel ratio", flush=True)
         touch(page)
         focus_on_its_cell(page)
-        for width, height in PHONES + [(768, 1024)]:
+        for width, height in PHONES + [(768, 1024), (820, 1180), (1024, 1366)]:
             compact_sizes(page, width, height, shots)
             compact_sizes(page, height, width)
         turning_keeps_the_turn(page)
