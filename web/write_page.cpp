@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "design.h"
 #include "input.h"
@@ -237,26 +238,21 @@ std::string fontFaces() {
 }
 
 // The fetched fonts (the canvas's and the revealed symbol's), as the boot script makes their
-// faces itself: each file, with the hash it must have,
-// its family and its descriptors, those a stylesheet's @font-face would have. The file's name
-// and hash are filled in when the site is finished, once the name carries its hash.
+// faces itself: each file with the hash it must have (both filled in when the site is
+// finished, once the file's name carries its hash), its family, and the descriptors that a
+// stylesheet's @font-face would give it.
 std::string canvasFonts() {
     std::string list = "[\n";
     for (const web::PageFont& font : web::pageFonts) {
         if (font.inPage) continue;
         const std::string file = std::string("fonts/") + font.file + ".woff2";
-        list += R"(    { file: "@FILE:)" + file + R"(@", integrity: "@INTEGRITY:)" + file + R"(@", family: ")" + font.family +
-                R"(", descriptors: {)";
-        std::string separator = " ";
-        if (font.weight != 0) {
-            list += separator + R"(weight: ")" + std::to_string(font.weight) + R"(")";
-            separator = ", ";
-        }
-        if (font.italic) {
-            list += separator + R"(style: "italic")";
-            separator = ", ";
-        }
-        if (font.cut == web::Cut::om) list += separator + R"(unicodeRange: "U+)" + hex(om, 4) + R"(")";
+        std::vector<std::string> descriptors;
+        if (font.weight != 0) descriptors.push_back(R"(weight: ")" + std::to_string(font.weight) + R"(")");
+        if (font.italic) descriptors.emplace_back(R"(style: "italic")");
+        if (font.cut == web::Cut::om) descriptors.push_back(R"(unicodeRange: "U+)" + hex(om, 4) + R"(")");
+        list.append(R"(    { file: "@FILE:)").append(file).append(R"(@", integrity: "@INTEGRITY:)").append(file);
+        list.append(R"(@", family: ")").append(font.family).append(R"(", descriptors: {)");
+        for (std::size_t i = 0; i < descriptors.size(); ++i) list.append(i == 0 ? " " : ", ").append(descriptors[i]);
         list += " } },\n";
     }
     return list + "  ]";
