@@ -52,8 +52,9 @@ def first_frame_layout(page):
 
 
 def early_presses(driver, site):
-    """On a slow network the page shows the greeting before the module is there; presses made
-    meanwhile are carried out when it comes, and a held Enter still presses once."""
+    """On a slow network the page shows the greeting before the module is there; presses of
+    PROVACI made meanwhile are carried out when it comes, and a held Enter still presses once;
+    ESCI ends the page at once, and the module that comes later starts nothing."""
     server = Server(site)
     page = ChromiumPage(server.origin + "/", driver)
     page.cdp("Network.enable")
@@ -78,14 +79,21 @@ def early_presses(driver, site):
                                                          "windowsVirtualKeyCode": 13, "autoRepeat": True, "text": "\r"})
                 page.cdp("Input.dispatchKeyEvent", {"type": "keyUp", "key": "Enter", "code": "Enter",
                                                      "windowsVirtualKeyCode": 13})
-            check(page.message() == GREETING, "a press did something before the module was there")
+            ended = "return !!document.getElementById('ended')"
+            if expected:
+                check(page.message() == GREETING, "a press did something before the module was there")
+            else:
+                check(page.js(ended), "ESCI pressed while loading did not end the trick at once")
             server.lift()
             if expected:
                 page.wait(lambda: page.started() and page.message() == expected,
                           f"three presses while loading gave {page.message()!r}, not the third step")
             else:
-                page.wait(lambda: page.js("return !!document.getElementById('ended')"),
-                          "ESCI pressed while loading did not end the trick")
+                # The module, come late, starts nothing on an ended page.
+                page.wait(lambda: page.js("return performance.getEntriesByType('resource')"
+                                          ".some((e) => /[.]wasm[?]/.test(e.name))"), "the module never came")
+                check(page.js(ended) and not page.js("return document.getElementById('Command2')"),
+                      "the module started on a page that ESCI had ended")
     finally:
         server.lift()
         page.cdp("Network.setCacheDisabled", {"cacheDisabled": False})
