@@ -29,7 +29,8 @@ constexpr std::array<std::string_view, 4> qtPressing{"Return", "Enter", "Space",
 
 }  // namespace
 
-std::optional<TableModel::Move> tableMove(std::string_view key) {
+std::optional<TableModel::Move> tableMove(std::string_view key, Modifiers held) {
+    if (held.control || held.alt || held.meta || held.shift) return std::nullopt;
     const auto* found = std::find_if(keyMoves.begin(), keyMoves.end(),
                                      [key](const KeyMove& k) { return key == k.browser || key == k.qt; });
     if (found == keyMoves.end()) return std::nullopt;

@@ -13,10 +13,20 @@ namespace zorbelio {
 
 // Keys are named as the toolkits name them: a browser's KeyboardEvent.key ("ArrowLeft",
 // "Enter", " ") or Qt's portable key names ("Left", "Return", "Space"). Names are
-// compared as they stand; a key with Ctrl, Alt, Meta or Shift is never one of these.
+// compared as they stand.
 
-// The move of the table's current cell that a key makes: the arrows, Home and End.
-std::optional<TableModel::Move> tableMove(std::string_view key);
+// The modifier keys held with a key, as a face reads them off its event (a keypad's own flag
+// is none of these).
+struct Modifiers {
+    bool control = false;
+    bool alt = false;
+    bool meta = false;
+    bool shift = false;
+};
+
+// The move of the table's current cell that a key makes: the arrows, Home and End, with no
+// modifier held (Ctrl+Home, Shift+Tab's neighbours and the like stay the toolkit's own).
+std::optional<TableModel::Move> tableMove(std::string_view key, Modifiers held);
 
 // Whether a key presses the button that has the focus: Enter (Return) and Space, and a
 // remote's Select.

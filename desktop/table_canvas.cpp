@@ -80,7 +80,13 @@ void TableCanvas::announceCells() {
 }
 
 void TableCanvas::keyPressEvent(QKeyEvent* event) {
-    const auto move = event->modifiers() & ~Qt::KeypadModifier ? std::nullopt : tableMove(keyName(event->key()));
+    const Qt::KeyboardModifiers held = event->modifiers();
+    const auto move = tableMove(keyName(event->key()),
+                                {.control = held.testFlag(Qt::ControlModifier),
+                                 // AltGr, which X11 may give as a group switch
+                                 .alt = held.testFlag(Qt::AltModifier) || held.testFlag(Qt::GroupSwitchModifier),
+                                 .meta = held.testFlag(Qt::MetaModifier),
+                                 .shift = held.testFlag(Qt::ShiftModifier)});
     if (table_.empty() || !move) {
         QWidget::keyPressEvent(event);
         return;

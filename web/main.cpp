@@ -45,8 +45,11 @@ EM_BOOL onButtonBlur(int /*type*/, const EmscriptenFocusEvent* /*event*/, void* 
 EM_BOOL onGridPress(int /*type*/, const EmscriptenMouseEvent* /*event*/, void* /*data*/) { return EM_TRUE; }
 
 EM_BOOL onGridKey(int /*type*/, const EmscriptenKeyboardEvent* event, void* /*data*/) {
-    const bool modified = event->ctrlKey || event->altKey || event->metaKey || event->shiftKey;
-    return !modified && face->gridKey(event->key) ? EM_TRUE : EM_FALSE;
+    const zorbelio::Modifiers held{.control = event->ctrlKey != 0,
+                                   .alt = event->altKey != 0,
+                                   .meta = event->metaKey != 0,
+                                   .shift = event->shiftKey != 0};
+    return face->gridKey(event->key, held) ? EM_TRUE : EM_FALSE;
 }
 
 // "#NAME", the selector of a control's element (names are short), made without allocating.

@@ -75,7 +75,7 @@ void WebFace::layout() {
     insets_.insetRight = inset("Right");
     insets_.insetBottom = inset("Bottom");
     place(layoutNow());
-    paintTable();
+    askRepaint();
 }
 
 void WebFace::place(const Layout& layout) const {
@@ -94,7 +94,7 @@ void WebFace::place(const Layout& layout) const {
     }
 }
 
-void WebFace::paintTable() {
+void WebFace::askRepaint() {
     if (paintAsked_ || ended_) return;
     paintAsked_ = true;
     emscripten_request_animation_frame(repaintInFrame, this);
@@ -169,8 +169,8 @@ void WebFace::focusCell(int index, bool move) {
     if (move) cell(current_).call<void>("focus");
 }
 
-bool WebFace::gridKey(const std::string& key) {
-    const auto move = tableMove(key);
+bool WebFace::gridKey(const std::string& key, Modifiers held) {
+    const auto move = tableMove(key, held);
     const TableModel& table = state().table;
     if (table.empty() || !move) return false;
     focusCell(table.moved(current_, *move), true);
@@ -229,7 +229,7 @@ void WebFace::showTable() {
         grid.set("hidden", false);
         focusCell(0, false);
     }
-    paintTable();
+    askRepaint();
 }
 
 }  // namespace zorbelio::web

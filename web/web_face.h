@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "input.h"
 #include "layout.h"
 #include "page_text.h"
 #include "screen.h"
@@ -29,8 +30,9 @@ public:
     void layout();
     // A click, a tap, Enter or Space on the step button.
     void step() { sequencer_->advance(); }
-    // A key in the grid: the arrows, Home and End move the current cell; true if it moved one.
-    bool gridKey(const std::string& key);
+    // A key in the grid, with the modifiers held: the arrows, Home and End alone move the
+    // current cell; true if it moved one.
+    bool gridKey(const std::string& key, Modifiers held);
     // ESCI: the page shows that the trick has ended; nothing more happens until a reload.
     void end();
     bool ended() const { return ended_; }
@@ -46,7 +48,7 @@ private:
     void showResult() const;
     void showTable();
     // Asks for a repaint of the canvas at the next frame.
-    void paintTable();
+    void askRepaint();
     void buildGrid();
     void focusCell(int index, bool move);
     emscripten::val& cell(int index) { return cells_.at(index); }

@@ -300,7 +300,7 @@ bool write(const std::string& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
-// Fills the templates and writes them, with the font list: argv as main() has it.
+// Fills the templates from SOURCES and writes them, with the font list, into OUTPUT.
 int writePage(const std::string& sources, const std::string& output) {
     StartScreen start;
     StepSequencer(start).start();

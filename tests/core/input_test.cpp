@@ -25,8 +25,13 @@ class KeyRules : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyRules, MoveOrPressAsNamed) {
     const KeyCase& c = GetParam();
-    EXPECT_EQ(tableMove(c.key), c.move) << c.key;
+    EXPECT_EQ(tableMove(c.key, {}), c.move) << c.key;
     EXPECT_EQ(pressesButton(c.key), c.presses) << c.key;
+    // With any modifier held, no key moves the current cell.
+    for (const Modifiers held : {Modifiers{.control = true}, Modifiers{.alt = true}, Modifiers{.meta = true},
+                                 Modifiers{.shift = true}, Modifiers{true, true, true, true}}) {
+        EXPECT_EQ(tableMove(c.key, held), std::nullopt) << c.key;
+    }
 }
 
 const KeyCase keyCases[] = {

@@ -241,24 +241,25 @@ def page_up(page, e):
 
 MODULE, LOADER, SYMBOLS, OM, NUMBERS = ("/zorbelio.wasm", "/zorbelio.js", "/fonts/zorbelio-symbols.woff2",
                                         "/fonts/zorbelio-om.woff2", "/fonts/zorbelio-arial-bold.woff2")
-# A host's or a network's faults on the files the page fetches after its first frame: what the
-# page must say within the deadline (None: it plays all the same), and whether ESCI is pressed
-# during it too. Each row is a first visit; the fault is lifted while the page is open.
+# A host's or a network's faults on the files the page fetches after its first frame, and
+# what the page must say within the deadline (None: it plays all the same). Each row is a
+# first visit; the fault is lifted while the page is open.
 FAULT_CASES = [
-    (MODULE, "stall", None, "slow", True),
-    (LOADER, "stall", None, "slow", True),
-    (SYMBOLS, "stall", None, "slow", True),
-    (MODULE, "trickle", 2000, "slow", False),
-    (MODULE, "cut", 20000, "cut", False),
-    (MODULE, "refuse", None, "slow", False),
-    (MODULE, "garbage", None, "unserved", False),
-    (LOADER, "html", None, "unserved", True),
-    (OM, "404", None, "unserved", False),
-    (NUMBERS, "html", None, "unserved", False),
-    (MODULE, "500", None, "unserved", False),
-    (SYMBOLS, "redirect", "/index.html", "unserved", False),
-    (MODULE, "type", None, None, False),
-    (SYMBOLS, "type", None, None, False),
+    (MODULE, "stall", None, "slow"),
+    (LOADER, "stall", None, "slow"),
+    (SYMBOLS, "stall", None, "slow"),
+    (MODULE, "trickle", 2000, "slow"),
+    (MODULE, "cut", 20000, "cut"),
+    (MODULE, "refuse", None, "slow"),
+    (MODULE, "garbage", None, "unserved"),
+    (LOADER, "html", None, "unserved"),
+    (OM, "404", None, "unserved"),
+    (NUMBERS, "html", None, "unserved"),
+    (MODULE, "500", None, "unserved"),
+    (SYMBOLS, "redirect", "/index.html", "unserved"),
+    (MODULE, "type", None, None),
+    (SYMBOLS, "type", None, None),
+    (MODULE, "trickle", 50000, None),  # the module at a slow phone network's 50 kB/s: in time
 ]
 LINES = {"slow": SLOW, "unserved": NOT_SERVED, "offline": NO_CONNECTION,
          "cut": (SLOW, NOT_SERVED)}  # a connection cut: a broken one (Blink), or a file cut short (Gecko)
@@ -268,7 +269,7 @@ def faults(make_page, site):
     """Each fault of the table: said in one line within the deadline, PROVACI shown unable, the
     canvas never shown blank under a table step; once lifted, the press made meanwhile played
     by itself, exactly, with no reload, and a whole turn; ESCI during it ends the page."""
-    for path, fault, n, why, exit_too in FAULT_CASES:
+    for path, fault, n, why in FAULT_CASES:
         with first_visit(make_page, site, [(path, fault, n)]) as (page, server):
             e = f"{page.engine} ({fault} {path})"
             page_up(page, e)
@@ -286,7 +287,7 @@ def faults(make_page, site):
             check(page.js("return performance.getEntriesByType('navigation').length") == 1, f"{e}: the page reloaded")
             multiples_alike(page, e)
             play_to_reveal(page, e)
-        if exit_too:
+        if why is not None:
             with first_visit(make_page, site, [(path, fault, n)]) as (page, server):
                 page_up(page, e)
                 says_it_cannot(page, LINES[why], e)
