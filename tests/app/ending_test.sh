@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# At every step of a turn, "ESCI" and the window manager's close request each end the
-# program within one second with status 0, and SIGTERM ends it within one second. When the
-# X server goes away under it, the program exits with a non-zero status.
-# Usage: ending_test.sh ZORBELIO XSHOT
-zorbelio=$1 xshot=$2
+# One way of ending, at every step of a turn: "ESCI" and the window manager's close request
+# each end the program within one second with status 0, and SIGTERM ends it within one
+# second. When the X server goes away under it (x-gone), the program exits with a non-zero
+# status. Each way is an entry of its own, so that the four run side by side.
+# Usage: ending_test.sh ZORBELIO XSHOT WAY   (WAY: ESCI, close, SIGTERM or x-gone)
+zorbelio=$1 xshot=$2 way=${3:?usage: ending_test.sh ZORBELIO XSHOT ESCI|close|SIGTERM|x-gone}
 source "$(dirname "$0")/xsession.sh"
 start_x
 
@@ -26,8 +27,9 @@ go_to_step() {
     fi
 }
 
-for step in 0 1 2 3 4 5 6; do
-    for way in ESCI close SIGTERM; do
+case $way in
+ESCI | close | SIGTERM)
+    for step in 0 1 2 3 4 5 6; do
         start_app
         go_to_step $step
         [[ $way == ESCI ]] && point_at $exit_button
@@ -41,7 +43,11 @@ for step in 0 1 2 3 4 5 6; do
         quiet_run
         echo "step $step, $way: ended in $(elapsed_ms) ms"
     done
-done
+    exit 0
+    ;;
+x-gone) ;;
+*) fail "no such way of ending: $way" ;;
+esac
 
 # The X server dies under the program: it must notice and exit with an error status.
 start_app
