@@ -10,8 +10,9 @@ for its first frame, and writes the service worker that keeps the version's file
   browser shows the greeting from the page alone, with no request before it. The boot script
   is given the hashed name and the SHA-256 of each file it fetches (the module, the canvas's
   fonts), to check it. The
-  Content-Security-Policy allows these two inline parts by their SHA-256 hashes (and no other
-  inline code), and fonts from data: URLs (those inlined).
+  Content-Security-Policy allows these two inline parts by their SHA-256 hashes, and the
+  module's scripts by theirs (the boot script runs them inside the page once fetched whole),
+  and no other inline code; and fonts from data: URLs (those inlined).
 - The service worker lists the files it keeps at install, each with the hash it must have:
   the module as WebAssembly, or the lazy files instead (the module compiled to JavaScript)
   in a browser without WebAssembly.
@@ -137,7 +138,10 @@ def main():
     page = put(page, '<link rel="stylesheet" href="zorbelio.css">', f"<style>{style}</style>", "the page")
     page = put(page, '<script src="boot.js"></script>', f"<script>{script}</script>", "the page")
     page = put(page, "@STYLE_HASH@", f"'{digest(style.encode('utf-8'))}'", "the page")
-    page = put(page, "@SCRIPT_HASH@", f"'{digest(script.encode('utf-8'))}'", "the page")
+    # The boot script, and the module's scripts, which the boot script runs inside the page
+    # once it has fetched them whole.
+    scripts = [script.encode("utf-8")] + [read(os.path.join(site, served[name]), "rb") for name in module[:1] + lazy]
+    page = put(page, "@SCRIPT_HASH@", " ".join(f"'{digest(data)}'" for data in scripts), "the page")
     page_bytes = page.encode("utf-8")
     with open(os.path.join(site, "index.html"), "wb") as f:
         f.write(page_bytes)
