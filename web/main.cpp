@@ -67,8 +67,8 @@ EM_BOOL onResize(int /*type*/, const EmscriptenUiEvent* /*event*/, void* /*data*
 }  // namespace
 
 int main() {
-    // The presses made while the module loaded, to be carried out once it has started; none
-    // when the page has ended meanwhile (ESCI) or another copy of the module has it.
+    // The presses of PROVACI made while the module loaded, to be carried out once it has
+    // started; none when the page has ended meanwhile (ESCI): then nothing starts.
     const emscripten::val takeOver = emscripten::val::global("zorbelioTakeOver");
     if (takeOver.typeOf().as<std::string>() != "function") return 0;
     const emscripten::val pressed = takeOver();
@@ -89,11 +89,6 @@ int main() {
     // Rotation and the browser's zoom change the window's size in CSS pixels too.
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
     face->start();
-    // In order: ESCI ends it all.
-    if (pressed["exit"].as<bool>()) {
-        face->end();
-        return 0;
-    }
     for (int steps = pressed["steps"].as<int>(); steps > 0; --steps) face->step();
     return 0;  // the runtime stays, and the events do the rest
 }
