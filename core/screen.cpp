@@ -34,10 +34,16 @@ void Screen::clearSurface() {
     showChange(Part::table);
 }
 
+void Screen::resultChanged(bool wasShowing) {
+    if (!wasShowing && state_.result.showing()) ++state_.result.reveals;
+    showChange(Part::result);
+}
+
 void Screen::setResultVisible(bool visible) {
     if (visible == state_.result.visible) return;
+    const bool wasShowing = state_.result.showing();
     state_.result.visible = visible;
-    showChange(Part::result);
+    resultChanged(wasShowing);
 }
 
 void Screen::setResultColour(Colour colour) {
@@ -48,11 +54,12 @@ void Screen::setResultColour(Colour colour) {
 
 void Screen::setResultText(const std::string& text) {
     ResultView& result = state_.result;
+    const bool wasShowing = result.showing();
     result.symbol = text;
     result.pictograph = pictographText(text);
     result.spoken = spokenResult(text);
     result.sizedToText = true;
-    showChange(Part::result);
+    resultChanged(wasShowing);
 }
 
 void Screen::drawTable(const SymbolTable& table) {

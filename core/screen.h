@@ -24,6 +24,9 @@ struct ResultView {
     Colour colour = design::resultColour;
     bool visible = true;
     bool sizedToText = false;  // a text has been set: the label is sized to it, not to its designed box
+    // How many times it has begun to show a symbol: each one starts the reveal's motion
+    // (reveal.h) on every face, from that moment.
+    unsigned reveals = 0;
 
     // Whether it shows anything at all: visible, with a symbol.
     bool showing() const { return visible && !pictograph.empty(); }
@@ -62,6 +65,9 @@ protected:
     virtual void showChange(Part part) = 0;
 
 private:
+    // Tells the face of a change to the result, counting a reveal when it begins to show.
+    void resultChanged(bool wasShowing);
+
     ScreenState state_;
     TableRenderer renderer_;
 };
