@@ -16,7 +16,9 @@
 #include "font_book.h"
 #include "layout.h"
 #include "message_label.h"
+#include "motion_setting.h"
 #include "qt_types.h"
+#include "result_label.h"
 #include "screen_cover.h"
 #include "table_canvas.h"
 #include "window_keys.h"
@@ -82,7 +84,8 @@ frmMain::frmMain(std::unique_ptr<RandomSource> random, Viewport::Start start, QW
     Label1->setAccessibleName(toQString(state().spokenMessage));
     Label1->setBuddy(Command2);  // the message labels the step button: read with it, and by "where am I"
 
-    lblResult = makeLabel(this, Control::result);
+    motion_ = new MotionSetting(this);
+    lblResult = makeLabel<ResultLabel>(this, Control::result);
     lblResult->setAlignment(Qt::AlignCenter);
 
     Label2 = makeLabel(this, Control::address);
@@ -138,8 +141,8 @@ void frmMain::placeControls() {
 void frmMain::showResult() {
     const ResultView& result = state().result;
     lblResult->setVisible(result.visible);
-    // tmrAni stays off: no action is bound to its tick, and a program that waits for a click
-    // should not wake five times a second for nothing.
+    // tmrAni stays off: the symbol's motion runs on the toolkit's animation clock, which stops
+    // with it, and a program that waits for a click should not wake five times a second.
     setForeground(lblResult, toQColor(result.colour));
     const Layout::Placement placed = Layout(viewport_->viewport()).place(Control::result);
     if (!result.sizedToText) {
@@ -155,6 +158,12 @@ void frmMain::showResult() {
     lblResult->move(toQPoint(placed.box.topLeft()));
     lblResult->adjustSize();  // keeps the top-left corner
     lblResult->setAccessibleName(toQString(result.spoken));
+    if (!result.showing()) {
+        lblResult->rest();
+    } else if (result.reveals != reveals_) {
+        reveals_ = result.reveals;
+        lblResult->reveal(motion_->motion());
+    }
 }
 
 void frmMain::showChange(Part part) {

@@ -17,6 +17,8 @@ namespace zorbelio::desktop {
 
 class FocusButton;
 class MessageLabel;
+class MotionSetting;
+class ResultLabel;
 class TableCanvas;
 class WindowViewport;
 
@@ -56,9 +58,11 @@ private:
     FocusButton* Command2 = nullptr;
     FocusButton* Command1 = nullptr;
     MessageLabel* Label1 = nullptr;
-    QLabel* lblResult = nullptr;
+    ResultLabel* lblResult = nullptr;
     QLabel* Label2 = nullptr;
     QTimer* tmrAni = nullptr;
+    MotionSetting* motion_ = nullptr;
+    unsigned reveals_ = 0;  // the screen's reveals whose motion has begun
 
     std::unique_ptr<StepSequencer> sequencer;
 };

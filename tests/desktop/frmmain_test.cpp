@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QVariantAnimation>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "layout.h"
 #include "message_label.h"
 #include "qt_types.h"
+#include "reveal.h"
 #include "scripted_random.h"
 #include "table_canvas.h"
 #include "window_viewport.h"
@@ -63,6 +65,16 @@ QRect mappedSymbol(const Layout& layout, int n) {
     return {cell.topLeft() + QPoint(0, edge), QSize(qFloor(50 * unit), qFloor(22 * unit) - edge)};
 }
 
+// Where anything but the background is drawn in `area`: the symbol's ink, faded or not.
+QRect inkBox(const QImage& image, const QRect& area) {
+    QRect ink;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (image.pixelColor(x, y) != backgroundBlue) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 }  // namespace
 
 class FrmMainTest : public QObject {
@@ -77,6 +89,8 @@ private slots:
     void controlsStandAtTheirDesignedPlaces();
     void wholeTurnShowsTableThenRevealsSecret_data();
     void wholeTurnShowsTableThenRevealsSecret();
+    void revealGrowsAndFadesInThenHoldsStill();
+    void pressMidRevealStartsTheNextTurn();
     void messageLineBreaksAreSingleBreaks();
     void drawingSurvivesRepaintAndLargerScreen();
     void keyboardMovesAndActivates();
@@ -107,6 +121,9 @@ private:
         for (int i = 0; i < times; ++i) QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
     }
     QImage shot() const { return testing::logicalShot(*window); }
+    QVariantAnimation* revealMotion() { return control<QVariantAnimation>("revealMotion"); }
+    // The revealed symbol's motion has run to its end, on the toolkit's clock.
+    void waitForRevealEnd() { QTRY_COMPARE(revealMotion()->state(), QAbstractAnimation::Stopped); }
 
     // Every control and all 100 cells at their mapped places, the secret in all 12 multiples of 9.
     void checkMappedTable(const QImage& image);
@@ -227,6 +244,7 @@ void FrmMainTest::wholeTurnShowsTableThenRevealsSecret() {
     QCOMPARE(count(image, pastTheEnd, backgroundBlue), pastTheEnd.width() * pastTheEnd.height());
 
     click(clicksToReveal - 1);
+    waitForRevealEnd();
     image = shot();
     QCOMPARE(control<QPushButton>("Command2")->text(), QStringLiteral("RIPROVA"));
     QCOMPARE(count(image, tableArea, white) + count(image, tableArea, yellow), 0);
@@ -247,6 +265,60 @@ void FrmMainTest::wholeTurnShowsTableThenRevealsSecret() {
     QCOMPARE(control<QPushButton>("Command2")->text(), QStringLiteral("FATTO"));
     QVERIFY(count(image, tableArea, yellow) > 1000);
     QCOMPARE(count(image, tableArea, cyan), 0);
+}
+
+void FrmMainTest::revealGrowsAndFadesInThenHoldsStill() {
+    random->push({0.25f});
+    auto* result = control<QLabel>("lblResult");
+    click(5);
+    QVERIFY(result->isVisible());
+    QCOMPARE(revealMotion()->state(), QAbstractAnimation::Running);
+    const auto frame = [result] {
+        return RevealFrame{.scale = result->property("revealScale").toDouble(),
+                           .opacity = result->property("revealOpacity").toDouble()};
+    };
+    // The first frame: small and clear, nothing of the symbol shows yet.
+    revealMotion()->setCurrentTime(0);
+    QCOMPARE(frame(), revealFrame(0));
+    QCOMPARE(inkBox(shot(), result->geometry()), QRect());
+    // Halfway: the core's frame, smaller than the symbol at rest and not yet its full cyan.
+    revealMotion()->setCurrentTime(revealDuration / 2);
+    QCOMPARE(frame(), revealFrame(revealDuration / 2));
+    QImage image = shot();
+    const QRect halfway = inkBox(image, result->geometry());
+    QVERIFY(!halfway.isEmpty());
+    QCOMPARE(count(image, result->geometry(), cyan), 0);
+    // The end: at rest, as a still reveal shows it, its box unchanged; nothing left running.
+    revealMotion()->setCurrentTime(revealDuration);
+    QCOMPARE(revealMotion()->state(), QAbstractAnimation::Stopped);
+    QVERIFY(frame().atRest());
+    image = shot();
+    const QRect atRest = inkBox(image, result->geometry());
+    QVERIFY2(atRest.contains(halfway) && atRest.width() > halfway.width() && atRest.height() > halfway.height(),
+             qPrintable(QStringLiteral("halfway %1x%2, at rest %3x%4")
+                            .arg(halfway.width()).arg(halfway.height()).arg(atRest.width()).arg(atRest.height())));
+    QVERIFY(count(image, result->geometry(), cyan) > 100);
+    QCOMPARE(result->pos(), QPoint(315, 244));
+    QCOMPARE(result->size(), result->sizeHint());
+    QVERIFY(!control<QTimer>("tmrAni")->isActive());
+}
+
+void FrmMainTest::pressMidRevealStartsTheNextTurn() {
+    random->push({0.25f});
+    auto* result = control<QLabel>("lblResult");
+    click(5);
+    revealMotion()->setCurrentTime(revealDuration / 3);
+    random->push(std::vector<float>(89, 0.0f));
+    click();  // RIPROVA, mid-motion
+    QVERIFY(!result->isVisible());
+    QCOMPARE(revealMotion()->state(), QAbstractAnimation::Stopped);
+    QCOMPARE(control<QPushButton>("Command2")->text(), QStringLiteral("FATTO"));
+    QVERIFY(count(shot(), tableArea, yellow) > 1000);
+    // The next reveal moves again, from its first frame.
+    random->push({0.25f});
+    click(4);
+    QCOMPARE(revealMotion()->state(), QAbstractAnimation::Running);
+    QVERIFY(result->property("revealScale").toDouble() < 1);
 }
 
 void FrmMainTest::messageLineBreaksAreSingleBreaks() {
@@ -565,6 +637,7 @@ void FrmMainTest::smallWindowGetsTheCompactArrangement() {
     checkMappedTable(shot());
     // The revealed symbol stands at its place in the table, in cyan.
     click(5);
+    waitForRevealEnd();
     auto* result = control<QLabel>("lblResult");
     QCOMPARE(result->pos(), toQPoint(layout.box(Control::result).topLeft()));
     QVERIFY(window->rect().contains(result->geometry()));

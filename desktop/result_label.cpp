@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The revealed symbol's motion: the core's curve, sampled at each of the toolkit's animation
+// frames, drawn scaled about the label's centre and faded.
+#include "result_label.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QVariantAnimation>
+
+namespace zorbelio::desktop {
+
+ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent), revealMotion(new QVariantAnimation(this)) {
+    revealMotion->setObjectName(QStringLiteral("revealMotion"));
+    // Linear in time: the easing is the core's curve.
+    revealMotion->setStartValue(0.0);
+    revealMotion->setEndValue(double{revealDuration});
+    revealMotion->setDuration(revealDuration);
+    connect(revealMotion, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& elapsed) { show(revealFrame(elapsed.toDouble())); });
+    connect(revealMotion, &QVariantAnimation::finished, this, [this] { show(RevealFrame{}); });
+}
+
+void ResultLabel::reveal(Motion motion) {
+    revealMotion->stop();
+    show(revealFrame(0, motion));
+    if (motion == Motion::full) revealMotion->start();  // it stops by itself at its end
+}
+
+void ResultLabel::rest() {
+    revealMotion->stop();
+    show(RevealFrame{});
+}
+
+void ResultLabel::show(const RevealFrame& frame) {
+    if (frame == frame_) return;
+    frame_ = frame;
+    update();
+}
+
+void ResultLabel::paintEvent(QPaintEvent* event) {
+    if (frame_.atRest()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setOpacity(frame_.opacity);
+    const QPointF centre = QRectF(rect()).center();
+    painter.translate(centre);
+    painter.scale(frame_.scale, frame_.scale);
+    painter.translate(-centre);
+    // As the label draws its plain text at rest.
+    style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(), isEnabled(), text(),
+                          foregroundRole());
+}
+
+}  // namespace zorbelio::desktop
