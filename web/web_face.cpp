@@ -38,6 +38,16 @@ EM_BOOL repaintInFrame(double /*time*/, void* face) {
     return EM_FALSE;  // once
 }
 
+EM_BOOL revealInFrame(double time, void* face) { return static_cast<WebFace*>(face)->revealStep(time) ? EM_TRUE : EM_FALSE; }
+
+// Whether the browser asks for less motion (the system's setting, as it has it now).
+Motion browserMotion() {
+    const bool less = val::global("window")
+                          .call<val>("matchMedia", std::string("(prefers-reduced-motion: reduce)"))["matches"]
+                          .as<bool>();
+    return less ? Motion::reduced : Motion::full;
+}
+
 void setBox(const val& element, const Rect& box, bool sized) {
     val style = element["style"];
     style.set("left", px(box.x));
@@ -208,13 +218,40 @@ void WebFace::showChange(Part part) {
     }
 }
 
-void WebFace::showResult() const {
+void WebFace::showResult() {
     const ResultView& result = state().result;
     val label = byId(Control::result);
     label.set("hidden", !result.showing());  // an empty label is no picture for a reader
     label["style"].set("color", cssColour(result.colour));
     label.set("textContent", result.pictograph);
     label.call<void>("setAttribute", std::string("aria-label"), result.spoken);
+    if (!result.showing()) {
+        revealMoving_ = false;  // the frame loop stops at its next frame
+        showFrame(RevealFrame{});
+    } else if (result.reveals != reveals_) {
+        reveals_ = result.reveals;
+        const Motion motion = browserMotion();
+        showFrame(revealFrame(0, motion));
+        if (motion == Motion::reduced) return;
+        revealStart_ = emscripten_performance_now();
+        if (!revealMoving_) emscripten_request_animation_frame_loop(revealInFrame, this);
+        revealMoving_ = true;
+    }
+}
+
+bool WebFace::revealStep(double time) {
+    if (!revealMoving_ || ended_) return false;
+    const RevealFrame frame = revealFrame(time - revealStart_);
+    showFrame(frame);
+    revealMoving_ = !frame.atRest();
+    return revealMoving_;
+}
+
+void WebFace::showFrame(const RevealFrame& frame) const {
+    // Scaled about its centre and faded: its box, and everything else on the page, stay put.
+    val style = byId(Control::result)["style"];
+    style.set("transform", frame.atRest() ? std::string() : "scale(" + std::to_string(frame.scale) + ")");
+    style.set("opacity", frame.atRest() ? std::string() : std::to_string(frame.opacity));
 }
 
 void WebFace::showTable() {

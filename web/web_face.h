@@ -9,6 +9,7 @@
 #include "input.h"
 #include "layout.h"
 #include "page_text.h"
+#include "reveal.h"
 #include "screen.h"
 #include "step_sequencer.h"
 #include "viewport.h"
@@ -38,6 +39,9 @@ public:
     bool ended() const { return ended_; }
     // Paints the canvas now: once a frame at most, when something asked for it.
     void repaint();
+    // One frame of the revealed symbol's motion, at the frame's time (performance.now()'s
+    // milliseconds); false once it is at rest.
+    bool revealStep(double time);
 
 protected:
     void showChange(Part part) override;
@@ -45,7 +49,8 @@ protected:
 private:
     Layout layoutNow() const { return Layout(viewport_, insets_, uprightRule); }
     void place(const Layout& layout) const;
-    void showResult() const;
+    void showResult();
+    void showFrame(const RevealFrame& frame) const;
     void showTable();
     // Asks for a repaint of the canvas at the next frame.
     void askRepaint();
@@ -58,6 +63,9 @@ private:
     int current_ = 0;
     bool ended_ = false;
     bool paintAsked_ = false;
+    unsigned reveals_ = 0;     // the screen's reveals whose motion has begun
+    double revealStart_ = 0;   // when the latest began, in performance.now()'s milliseconds
+    bool revealMoving_ = false;
     std::vector<emscripten::val> cells_;  // the grid's elements, made once
     std::unique_ptr<StepSequencer> sequencer_;
 };

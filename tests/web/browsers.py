@@ -278,6 +278,12 @@ class Page:
         self.url = url
 
     # What an engine does its own way.
+    @classmethod
+    def asking_less_motion(cls, url):
+        """A new page whose browser asks for less motion (prefers-reduced-motion: reduce), as
+        the system's setting makes it."""
+        raise NotImplementedError
+
     def navigate(self, url):
         raise NotImplementedError
 
@@ -445,6 +451,12 @@ class ChromiumPage(Page):
     def available():
         return os.path.exists(CHROMIUM) and os.path.exists(CHROMEDRIVER)
 
+    @classmethod
+    def asking_less_motion(cls, url):
+        page = cls(url)
+        page.cdp("Emulation.setEmulatedMedia", {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
+        return page
+
     def cdp(self, command, params=None):
         return self.driver.execute_cdp_cmd(command, params or {})
 
@@ -516,14 +528,15 @@ class FirefoxPage(Page):
     # (trusted, with their repeats), but Enter and Space press no button.
     keys_press_buttons = False
 
-    def __init__(self, url, display=None, environment=None):
+    def __init__(self, url, display=None, environment=None, prefs=()):
         import websocket
         super().__init__(url)
         self.profile = tempfile.mkdtemp(prefix="zorbelio-firefox-")
         with open(os.path.join(self.profile, "user.js"), "w", encoding="utf-8") as f:
             for pref, value in [("browser.shell.checkDefaultBrowser", False), ("browser.startup.homepage_override.mstone", "ignore"),
                                 ("datareporting.policy.dataSubmissionEnabled", False), ("app.update.disabledForTesting", True),
-                                ("browser.aboutwelcome.enabled", False), ("toolkit.telemetry.reportingpolicy.firstRun", False)]:
+                                ("browser.aboutwelcome.enabled", False), ("toolkit.telemetry.reportingpolicy.firstRun", False),
+                                *prefs]:
                 f.write(f"user_pref({json.dumps(pref)}, {json.dumps(value)});\n")
         port = free_port()
         env = dict(os.environ, **(environment or {}))
@@ -551,6 +564,11 @@ class FirefoxPage(Page):
     @staticmethod
     def available():
         return os.path.exists(FIREFOX)
+
+    @classmethod
+    def asking_less_motion(cls, url):
+        # The system's setting, as Firefox takes it from GTK: headless, it has none of GTK's.
+        return cls(url, prefs=[("ui.prefersReducedMotion", 1)])
 
     def command(self, method, params):
         self.next_id += 1
@@ -665,11 +683,20 @@ class WebKitPage(Page):
     network conditions, and the window's pixel ratio is the screen's (1)."""
     engine = "WebKitGTK"
 
-    def __init__(self, url):
+    def __init__(self, url, less_motion=False):
         super().__init__(url)
         self.x = Xvfb()
         port = free_port()
-        self.driver = subprocess.Popen([WEBKIT_DRIVER, f"--port={port}"], env=dict(os.environ, DISPLAY=self.x.display),
+        environment = dict(os.environ, DISPLAY=self.x.display)
+        self.settings = None
+        if less_motion:
+            # GTK's own setting, which WebKitGTK gives the page as prefers-reduced-motion.
+            self.settings = tempfile.mkdtemp(prefix="zorbelio-gtk-")
+            os.makedirs(os.path.join(self.settings, "gtk-3.0"))
+            with open(os.path.join(self.settings, "gtk-3.0", "settings.ini"), "w", encoding="utf-8") as f:
+                f.write("[Settings]\ngtk-enable-animations=false\n")
+            environment["XDG_CONFIG_HOME"] = self.settings
+        self.driver = subprocess.Popen([WEBKIT_DRIVER, f"--port={port}"], env=environment,
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.base = f"http://127.0.0.1:{port}"
         deadline = time.monotonic() + 20
@@ -688,6 +715,10 @@ class WebKitPage(Page):
     @staticmethod
     def available():
         return os.path.exists(WEBKIT_DRIVER) and os.path.exists(MINIBROWSER) and shutil.which("Xvfb")
+
+    @classmethod
+    def asking_less_motion(cls, url):
+        return cls(url, less_motion=True)
 
     def request(self, method, path, body=None):
         data = json.dumps(body if body is not None else {}).encode() if method == "POST" else None
@@ -750,6 +781,8 @@ class WebKitPage(Page):
         self.driver.terminate()
         self.driver.wait()
         self.x.close()
+        if self.settings:
+            shutil.rmtree(self.settings, ignore_errors=True)
 
 
 ENGINES = {"chromium": ChromiumPage, "firefox": FirefoxPage, "webkit": WebKitPage}

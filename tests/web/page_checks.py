@@ -71,6 +71,76 @@ def play_to_reveal(page, what):
     check(page.revealed(), f"{page.engine}: {what}: the turn did not reach the reveal")
 
 
+# The reveal's click and the symbol's frames after it, sampled at each of the page's frames for
+# 1.5 s: [ms since the click, width, height, opacity, transform]; null if that click did not
+# reveal (the coin toss showed step 5 first).
+REVEAL_FRAMES = """
+    const done = arguments[arguments.length - 1], label = document.getElementById('lblResult');
+    document.getElementById('Command2').click();
+    if (label.hidden) return done(null);
+    const frames = [], start = performance.now();
+    const sample = () => {
+        const box = label.getBoundingClientRect(), style = getComputedStyle(label);
+        frames.push([performance.now() - start, box.width, box.height, parseFloat(style.opacity), style.transform]);
+        if (performance.now() - start < 1500) requestAnimationFrame(sample); else done(frames);
+    };
+    sample();"""
+
+
+def sampled_reveal(page):
+    """A new turn played to the click before its reveal, and that click's frames; with the
+    turn's cells."""
+    page.click_step()  # a new turn's table
+    cells = page.cells()
+    for _ in range(5):
+        if page.message() in (STEPS[3], HARDER):
+            frames = page.js_async(REVEAL_FRAMES)
+            if frames is not None:
+                return cells, frames
+        else:
+            page.click_step()
+    return cells, None
+
+
+def reveal_motion(page, make_page):
+    """The symbol grows and fades in, then holds still at its box, the turn's secret; with
+    less motion asked for, it is there at once. Either way it is named once, as before."""
+    e = page.engine
+    for less in (False, True):
+        shown = make_page.asking_less_motion(page.url) if less else page
+        what = "with less motion" if less else "in motion"
+        try:
+            shown.open()
+            cells, frames = sampled_reveal(shown)
+            check(frames, f"{e}: {what}: the turn did not reach the reveal")
+            if not frames:
+                continue
+            _, width, height, opacity, transform = frames[-1]
+            check(opacity == 1 and transform == "none", f"{e}: {what}: the symbol is not at rest at the end: {frames[-1]}")
+            if less:
+                moved = [f for f in frames if f[1:4] != [width, height, 1]]
+                check(not moved, f"{e}: with less motion the symbol moved: {moved[:3]}")
+            else:
+                first = frames[0]
+                check(first[1] < 0.9 * width and first[2] < 0.9 * height and first[3] < 0.5,
+                      f"{e}: the symbol's first frame is not small and faint: {first} (at rest {width}x{height})")
+                growing = all(b[1] >= a[1] - 0.01 and b[3] >= a[3] - 0.001 for a, b in zip(frames, frames[1:]))
+                between = [f for f in frames if first[1] < f[1] < width]
+                check(growing and len(between) >= 3, f"{e}: the symbol did not grow smoothly: {frames[:12]}")
+                at_rest = next((f[0] for f in frames if f[1:4] == [width, height, 1]), None)
+                check(at_rest is not None and at_rest < 1000, f"{e}: the symbol came to rest only at {at_rest} ms")
+            secret = cells[0].split(" ", 1)[1]
+            check(all(c.split(" ", 1)[1] == secret for c in cells[::9]), f"{e}: {what}: the multiples of 9 differ")
+            label = shown.js("return document.getElementById('lblResult').getAttribute('aria-label')")
+            check(label == f"simbolo rivelato: {secret}", f"{e}: {what}: the symbol reads {label!r}, the table's is {secret!r}")
+            check(shown.spoken() == f"Il simbolo che hai pensato è questo: {secret}. Incredibile, vero? Riprova",
+                  f"{e}: {what}: the reveal is spoken as {shown.spoken()!r}")
+        finally:
+            if less:
+                shown.quit()
+    print(f"{e}: the reveal grows and fades in, then holds still; with less motion it is there at once", flush=True)
+
+
 def multiples_alike(page, where):
     """The 12 multiples of 9 show the same pixels on the canvas, and the other cells not all
     (waited for: the table is drawn again once its fonts have come)."""
@@ -655,6 +725,7 @@ def body(page, server, make_page, site, finish_arguments):
     keyboard(page)
     print(f"{e}: Enter, Space, a held Enter, Tab, the arrows, Home and End, Shift+Tab", flush=True)
     grid_and_live_region(page)
+    reveal_motion(page, make_page)
     errors = page.errors()
     check(not errors, f"{e}: console errors: {errors}")
     foreign = page.foreign_requests(server_origin)
