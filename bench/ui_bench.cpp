@@ -2,12 +2,15 @@
 // Drawing and response of the real window, in-process on the offscreen platform:
 // TableRenderer::render onto the window's canvas and its painting (through drawTable), and click-to-frame at step 1
 // (clear, deal, draw, repaint); and its baseline, a bare widget of the same size that paints the
-// same 100 numbers and 100 pictographs with QPainter at the same scale after each "click".
+// same 100 numbers and 100 pictographs with QPainter at the same scale after each "click"; and
+// the revealed symbol's paint at each frame of its motion, against its paint at rest.
 // Prints "name value" lines in milliseconds.
 //   ui_bench [SAMPLES [--fit]]   (--fit: the design scaled to fill the screen)
 #include <QApplication>
 #include <QPainter>
+#include <QLabel>
 #include <QPushButton>
+#include <QVariantAnimation>
 #include <QtTest>
 #include <algorithm>
 #include <chrono>
@@ -21,6 +24,7 @@
 #include "layout.h"
 #include "pictographs.h"
 #include "qt_types.h"
+#include "reveal.h"
 #include "table_renderer.h"
 #include "window_viewport.h"
 
@@ -117,6 +121,30 @@ int main(int argc, char* argv[]) {
         renders.push_back(millisecondsSince(start));
     }
 
+    // The reveal's frames, each painted as the animation clock paints it: the label's box over
+    // the window's background, the symbol scaled and faded; then the symbol at rest.
+    while (!window.findChild<QLabel*>(QStringLiteral("lblResult"))->isVisible()) {
+        QTest::mouseClick(step, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    auto* result = window.findChild<QLabel*>(QStringLiteral("lblResult"));
+    auto* motion = window.findChild<QVariantAnimation*>(QStringLiteral("revealMotion"));
+    motion->stop();
+    constexpr int frameStep = 16;  // a 60 Hz display's frames
+    std::vector<double> moving;
+    std::vector<double> resting;
+    for (int i = 0; i < samples; ++i) {
+        const int elapsed = (i * frameStep) % zorbelio::revealDuration;
+        motion->setCurrentTime(elapsed);
+        auto start = Clock::now();
+        result->repaint();
+        moving.push_back(millisecondsSince(start));
+        motion->setCurrentTime(zorbelio::revealDuration);
+        start = Clock::now();
+        result->repaint();
+        resting.push_back(millisecondsSince(start));
+    }
+
     // The baseline, at the window's size and scale, in its place.
     const QSize size = window.size();
     window.hide();
@@ -133,9 +161,10 @@ int main(int argc, char* argv[]) {
     }
 
     std::printf(
-        "click_median %.3f\nclick_p99 %.3f\nrender_median %.3f\nbaseline_median %.3f\nratio %.2f\n"
-        "scale %.2f\n",
+        "click_median %.3f\nclick_p99 %.3f\nrender_median %.3f\nbaseline_median %.3f\n"
+        "reveal_paint_median %.3f\nreveal_paint_max %.3f\nreveal_rest_paint_median %.3f\nratio %.2f\nscale %.2f\n",
         percentile(clicks, 0.5), percentile(clicks, 0.99), percentile(renders, 0.5), percentile(bareClicks, 0.5),
-        window.devicePixelRatioF(), window.viewport().scale());
+        percentile(moving, 0.5), percentile(moving, 1), percentile(resting, 0.5), window.devicePixelRatioF(),
+        window.viewport().scale());
     return 0;
 }

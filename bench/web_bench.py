@@ -9,8 +9,9 @@ deals and draws the table, at 1920 x 1080 and device pixel ratio 2: the click's 
 the style and layout of its frame, and the time to the next animation frame (which waits
 for the display's next refresh as well); and its baseline, the bare page drawing the same 100
 numbers and 100 pictographs on a canvas of the table's size at each click, and renaming a grid
-of 100 cells over it. Prints "name value"
-lines.
+of 100 cells over it; and the frames of the revealed symbol's motion at the same size, each
+from its start to the end of its rendering, against the frames after it, at rest. Prints
+"name value" lines.
 
 Usage: web_bench.py SITE_DIR RUNS
 """
@@ -20,6 +21,7 @@ import os
 import re
 import statistics
 import sys
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web"))
 import browsers  # noqa: E402  (its servers and browsers, the same as the tests')
@@ -68,6 +70,32 @@ function turn() {
 }
 const arguments_count = arguments[0];
 turn();
+"""
+
+
+# Reveals, each played to from a new turn untimed (its table on the screen for 300 ms first, a
+# quick player's pace), and the frames of its symbol's motion, each
+# from the frame's start (its callbacks', the module's first) through its style, layout and
+# paint to the task after it; then 60 frames at rest.
+REVEAL = """
+const done = arguments[arguments.length - 1], reveals = arguments[0];
+const button = document.getElementById('Command2'), label = document.getElementById('lblResult');
+const moving = [], resting = [];
+function frames(into, more, then) {
+  requestAnimationFrame((start) => setTimeout(() => {
+    into.push(performance.now() - start);
+    if (more()) frames(into, more, then); else then();
+  }, 0));
+}
+function reveal(left) {
+  if (!left) return frames(resting, () => resting.length < 60, () => done([moving, resting]));
+  button.click();  // a new turn: its table shown, as a player sees it, before the next clicks
+  setTimeout(() => {
+    while (label.hidden) button.click();
+    frames(moving, () => label.style.transform !== '', () => reveal(left - 1));
+  }, 300);
+}
+reveal(reveals);
 """
 
 
@@ -218,6 +246,12 @@ def main():
         page.open(1920, 1080, 2)
         frames, work = page.driver.execute_async_script(CLICK, 200)
         frames, work = frames[20:], work[20:]
+        # A player reads the greeting first: by then the page's own start-up work in the
+        # background (its service worker's install, the optimising compiles) is done.
+        page.open(1920, 1080, 2)
+        time.sleep(2)
+        page.driver.set_script_timeout(120)
+        reveal_moving, reveal_resting = page.driver.execute_async_script(REVEAL, 20)
         page.driver.get(urls[1])
         bare_work = page.driver.execute_async_script(BARE_CLICK, 200)[20:]
     finally:
@@ -232,6 +266,10 @@ def main():
     print(f"web_click_work_p99 {sorted(work)[int(0.99 * (len(work) - 1))]:.3f}")
     print(f"web_click_frame_median {statistics.median(frames):.3f}")
     print(f"web_click_baseline_median {statistics.median(bare_work):.3f}")
+    print(f"web_reveal_frame_median {statistics.median(reveal_moving):.3f}")
+    print(f"web_reveal_frame_p99 {sorted(reveal_moving)[int(0.99 * (len(reveal_moving) - 1))]:.3f}")
+    print(f"web_reveal_frame_max {max(reveal_moving):.3f}")
+    print(f"web_reveal_rest_frame_median {statistics.median(reveal_resting):.3f}")
     for name, kind in (("firefox", browsers.FirefoxPage), ("webkit", browsers.WebKitPage)):
         if kind.available():
             for row, value in other_engine(kind, site, baseline, runs).items():

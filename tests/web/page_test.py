@@ -269,7 +269,8 @@ def safe_area(page):
 
 
 def no_layout_shift(page):
-    """The first frame already has the module's layout: the module's taking over moves nothing."""
+    """The first frame already has the module's layout: the module's taking over moves nothing,
+    and neither does a turn."""
     for width, height in [(360, 640), (640, 360), (1280, 800)]:
         page.open(width, height, 2, mobile=width < 800)
         shifts = page.driver.execute_async_script("""
@@ -277,6 +278,16 @@ def no_layout_shift(page):
             new PerformanceObserver(() => {}).observe({type: 'layout-shift', buffered: true});
             setTimeout(() => done(performance.getEntriesByType('layout-shift').map(e => e.value)), 300);""")
         check(not any(shifts), f"the page shifted its layout at {width}x{height}: {shifts}")
+    # Nor does a turn, its reveal's motion included: the symbol scales and fades within its box.
+    shifts = page.driver.execute_async_script("""
+        const done = arguments[arguments.length - 1], label = document.getElementById('lblResult');
+        const button = document.getElementById('Command2');
+        button.click();
+        while (label.hidden) button.click();
+        const rest = () => label.style.transform ? requestAnimationFrame(rest) :
+            setTimeout(() => done(performance.getEntriesByType('layout-shift').map(e => e.value)), 100);
+        rest();""")
+    check(not any(shifts), f"a turn and its reveal shifted the page's layout: {shifts}")
 
 
 def touch(page):
