@@ -35,8 +35,8 @@ void Screen::clearSurface() {
 }
 
 void Screen::resultChanged(bool wasShowing) {
-    if (!wasShowing && state_.result.showing()) ++state_.result.reveals;
     showChange(Part::result);
+    if (!wasShowing && state_.result.showing()) showChange(Part::reveal);
 }
 
 void Screen::setResultVisible(bool visible) {

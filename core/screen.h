@@ -24,9 +24,6 @@ struct ResultView {
     Colour colour = design::resultColour;
     bool visible = true;
     bool sizedToText = false;  // a text has been set: the label is sized to it, not to its designed box
-    // How many times it has begun to show a symbol: each one starts the reveal's motion
-    // (reveal.h) on every face, from that moment.
-    unsigned reveals = 0;
 
     // Whether it shows anything at all: visible, with a symbol.
     bool showing() const { return visible && !pictograph.empty(); }
@@ -47,7 +44,9 @@ struct ScreenState {
 // for every operation that changed something, at once, before the operation returns.
 class Screen : public DisplayPort {
 public:
-    enum class Part : std::uint8_t { background, message, stepCaption, result, table };
+    // `reveal`: the result has begun to show a symbol, just now (told after its `result`): the
+    // face starts the reveal's motion (reveal.h) from this moment.
+    enum class Part : std::uint8_t { background, message, stepCaption, result, reveal, table };
 
     const ScreenState& state() const { return state_; }
 
@@ -65,7 +64,7 @@ protected:
     virtual void showChange(Part part) = 0;
 
 private:
-    // Tells the face of a change to the result, counting a reveal when it begins to show.
+    // Tells the face of a change to the result, and of a reveal when it begins to show.
     void resultChanged(bool wasShowing);
 
     ScreenState state_;

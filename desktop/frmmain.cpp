@@ -158,12 +158,7 @@ void frmMain::showResult() {
     lblResult->move(toQPoint(placed.box.topLeft()));
     lblResult->adjustSize();  // keeps the top-left corner
     lblResult->setAccessibleName(toQString(result.spoken));
-    if (!result.showing()) {
-        lblResult->rest();
-    } else if (result.reveals != reveals_) {
-        reveals_ = result.reveals;
-        lblResult->reveal(motion_->motion());
-    }
+    if (!result.showing()) lblResult->rest();
 }
 
 void frmMain::showChange(Part part) {
@@ -172,6 +167,7 @@ void frmMain::showChange(Part part) {
     case Part::message: Label1->setMessage(toQString(state().message), toQString(state().spokenMessage)); break;
     case Part::stepCaption: Command2->setText(toQString(state().stepCaption)); break;
     case Part::result: showResult(); break;
+    case Part::reveal: lblResult->reveal(motion_->motion()); break;
     case Part::table: canvas->tableChanged(); break;
     }
 }

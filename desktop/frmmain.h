@@ -62,7 +62,6 @@ private:
     QLabel* Label2 = nullptr;
     QTimer* tmrAni = nullptr;
     MotionSetting* motion_ = nullptr;
-    unsigned reveals_ = 0;  // the screen's reveals whose motion has begun
 
     std::unique_ptr<StepSequencer> sequencer;
 };

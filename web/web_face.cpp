@@ -214,6 +214,7 @@ void WebFace::showChange(Part part) {
         break;
     case Part::stepCaption: byId(Control::stepButton).set("textContent", shown.stepCaption); break;
     case Part::result: showResult(); break;
+    case Part::reveal: startReveal(); break;
     case Part::table: showTable(); break;
     }
 }
@@ -228,23 +229,27 @@ void WebFace::showResult() {
     if (!result.showing()) {
         revealMoving_ = false;  // the frame loop stops at its next frame
         showFrame(RevealFrame{});
-    } else if (result.reveals != reveals_) {
-        reveals_ = result.reveals;
-        const Motion motion = browserMotion();
-        showFrame(revealFrame(0, motion));
-        if (motion == Motion::reduced) return;
-        revealStart_ = emscripten_performance_now();
-        if (!revealMoving_) emscripten_request_animation_frame_loop(revealInFrame, this);
-        revealMoving_ = true;
     }
 }
 
+void WebFace::startReveal() {
+    const Motion motion = browserMotion();
+    showFrame(revealFrame(0, motion));
+    revealMoving_ = motion == Motion::full;
+    if (!revealMoving_) return;
+    revealStart_ = emscripten_performance_now();
+    if (!revealLoop_) emscripten_request_animation_frame_loop(revealInFrame, this);
+    revealLoop_ = true;
+}
+
 bool WebFace::revealStep(double time) {
-    if (!revealMoving_ || ended_) return false;
-    const RevealFrame frame = revealFrame(time - revealStart_);
-    showFrame(frame);
-    revealMoving_ = !frame.atRest();
-    return revealMoving_;
+    if (revealMoving_ && !ended_) {
+        const RevealFrame frame = revealFrame(time - revealStart_);
+        showFrame(frame);
+        revealMoving_ = !frame.atRest();
+    }
+    revealLoop_ = revealMoving_ && !ended_;
+    return revealLoop_;
 }
 
 void WebFace::showFrame(const RevealFrame& frame) const {

@@ -50,6 +50,7 @@ private:
     Layout layoutNow() const { return Layout(viewport_, insets_, uprightRule); }
     void place(const Layout& layout) const;
     void showResult();
+    void startReveal();
     void showFrame(const RevealFrame& frame) const;
     void showTable();
     // Asks for a repaint of the canvas at the next frame.
@@ -63,9 +64,9 @@ private:
     int current_ = 0;
     bool ended_ = false;
     bool paintAsked_ = false;
-    unsigned reveals_ = 0;     // the screen's reveals whose motion has begun
-    double revealStart_ = 0;   // when the latest began, in performance.now()'s milliseconds
+    double revealStart_ = 0;  // when the latest reveal began, in performance.now()'s milliseconds
     bool revealMoving_ = false;
+    bool revealLoop_ = false;  // a frame loop runs the motion
     std::vector<emscripten::val> cells_;  // the grid's elements, made once
     std::unique_ptr<StepSequencer> sequencer_;
 };

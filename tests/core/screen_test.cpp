@@ -76,10 +76,8 @@ TEST(Screen, AWholeTurnShowsTheTableThenNamesTheRevealedSymbol) {
               "Cerca nella tabella il numero che risulta e concentrati sul SIMBOLO che vedi di fianco");
     EXPECT_FALSE(state.table.empty());
 
-    EXPECT_EQ(state.result.reveals, 0u);
     screen.changes.clear();
     sequencer.advance();  // the coin toss skipped step 5: the reveal
-    EXPECT_EQ(state.result.reveals, 1u);  // its motion begins now, once
     EXPECT_TRUE(state.table.empty());
     EXPECT_TRUE(state.drawing.empty());
     EXPECT_TRUE(state.result.visible);
@@ -91,9 +89,10 @@ TEST(Screen, AWholeTurnShowsTheTableThenNamesTheRevealedSymbol) {
     EXPECT_EQ(state.spokenMessage,
               "Il simbolo che hai pensato \u00e8 questo: quadrato nero. Incredibile, vero? Riprova");
     EXPECT_EQ(state.stepCaption, "RIPROVA");
-    // The colour is cyan already: set again, it is no change.
-    EXPECT_EQ(screen.changes,
-              (std::vector<Part>{Part::result, Part::table, Part::message, Part::result, Part::stepCaption}));
+    // The symbol begins to show once it is visible, and its motion then, once. The colour is
+    // cyan already: set again, it is no change.
+    EXPECT_EQ(screen.changes, (std::vector<Part>{Part::result, Part::table, Part::message, Part::result, Part::reveal,
+                                                 Part::stepCaption}));
 
     // The next turn: the symbol goes before the first message, which is spoken as it stands.
     screen.changes.clear();
@@ -104,12 +103,6 @@ TEST(Screen, AWholeTurnShowsTheTableThenNamesTheRevealedSymbol) {
     // The same blue again and an empty surface cleared: nothing to tell.
     EXPECT_EQ(screen.changes,
               (std::vector<Part>{Part::result, Part::result, Part::table, Part::message, Part::stepCaption}));
-    EXPECT_EQ(state.result.reveals, 1u);
-
-    // The next reveal moves again, whichever of its operations made it show.
-    for (int click = 2; click <= 6 && state.result.reveals == 1; ++click) sequencer.advance();
-    EXPECT_EQ(state.result.reveals, 2u);
-    EXPECT_TRUE(state.result.showing());
 }
 
 TEST(Screen, ShownMessagesKeepOneLineBreakForEachPair) {
