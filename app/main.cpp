@@ -15,6 +15,7 @@
 #include "x11_hints.h"
 
 using namespace zorbelio::desktop;
+using namespace zorbelio::start;
 
 int main(int argc, char* argv[]) {
     const Options options = parseOptions(argc, argv);

@@ -9,8 +9,10 @@
 
 namespace zorbelio::desktop {
 
+const char* const applicationId = ZORBELIO_APP_ID;
+
 QIcon applicationIcon() {
-    QSvgRenderer svg(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(applicationId)));
+    QSvgRenderer svg(QStringLiteral(":/icon.svg"));
     QIcon icon;
     for (const int side : {16, 24, 32, 48, 64, 128}) {
         QPixmap pixmap(side, side);

@@ -6,8 +6,9 @@
 
 namespace zorbelio::desktop {
 
-// The program's desktop identity: its desktop entry, icon and metadata carry this name.
-inline constexpr const char* applicationId = "org.example.Zorbelio";
+// The program's desktop identity, as the build sets it: its desktop entry, icon and metadata
+// are installed under this name.
+extern const char* const applicationId;
 
 // The installed application icon, an eye in the program's colours, rendered at the sizes
 // window managers and task switchers ask for. Needs a QGuiApplication.

@@ -3,11 +3,10 @@
 # The Debian package: built as `make package` builds it, clean under lintian, installed with
 # apt-get, its desktop entry and metadata valid, the installed program started by the desktop
 # entry's command until its window shows, then purged without a trace.
-# Usage: package_test.sh SOURCE_DIR BUILD_DIR XSHOT
-source_dir=$1 build=$2 xshot=$3
+# Usage: package_test.sh SOURCE_DIR BUILD_DIR XSHOT APP_ID
+source_dir=$1 build=$2 xshot=$3 app_id=$4
 zorbelio=  # set from the installed desktop entry
 source "$(dirname "$0")/xsession.sh"
-app_id=org.example.Zorbelio
 
 if [[ $(id -u) -eq 0 ]]; then
     as_root=()

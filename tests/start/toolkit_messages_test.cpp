@@ -11,7 +11,7 @@
 #include "failure_lines.h"
 #include "toolkit_messages.h"
 
-using namespace zorbelio::desktop;
+using namespace zorbelio::start;
 using Action = ToolkitMessages::Action;
 
 namespace {

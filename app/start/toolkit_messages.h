@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-namespace zorbelio::desktop {
+namespace zorbelio::start {
 
 class ToolkitMessages {
 public:
@@ -41,4 +41,4 @@ private:
     QtMessageHandler toolkitHandler_ = nullptr;
 };
 
-}  // namespace zorbelio::desktop
+}  // namespace zorbelio::start

@@ -8,7 +8,7 @@
 
 #include "viewport.h"
 
-namespace zorbelio::desktop {
+namespace zorbelio::start {
 
 // What --help prints.
 extern const char* const usage;
@@ -27,4 +27,4 @@ Options parseOptions(int argc, const char* const argv[], std::FILE* out = stdout
 // as \xNN and a backslash or quote escaped, so that a file name cannot drive the terminal.
 std::string quoted(const char* argument, int shown = 40);
 
-}  // namespace zorbelio::desktop
+}  // namespace zorbelio::start

@@ -11,7 +11,7 @@
 #include <clocale>
 #include <cstdlib>
 
-namespace zorbelio::desktop {
+namespace zorbelio::start {
 
 namespace {
 
@@ -91,4 +91,4 @@ void chooseSessionBus() {
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
-}  // namespace zorbelio::desktop
+}  // namespace zorbelio::start

@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-namespace zorbelio::desktop {
+namespace zorbelio::start {
 
 namespace {
 
@@ -59,4 +59,4 @@ std::string withNotes(const std::string& line, std::initializer_list<std::string
 
 void report(const std::string& line, std::FILE* out) { std::fprintf(out, "zorbelio: %s\n", line.c_str()); }
 
-}  // namespace zorbelio::desktop
+}  // namespace zorbelio::start

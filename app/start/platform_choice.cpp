@@ -12,16 +12,12 @@
 #include <vector>
 #include <xcb/xcb.h>
 
+#include "environment.h"
 #include "failure_lines.h"
 
-namespace zorbelio::desktop {
+namespace zorbelio::start {
 
 namespace {
-
-std::string variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
 
 // Empty if the X display answers, otherwise why not. Connecting costs a round trip at
 // start-up, so it is made only where another platform could take over (`connect`); the
@@ -39,9 +35,7 @@ std::string tryX11(bool connect) {
 // Empty if the Wayland compositor answers on its socket, otherwise why not. As libwayland
 // has it: WAYLAND_DISPLAY, "wayland-0" if unset, is a path or a name in $XDG_RUNTIME_DIR.
 std::string tryWayland() {
-    std::string name = variable("WAYLAND_DISPLAY");
-    const bool named = !name.empty();
-    if (!named) name = "wayland-0";
+    const auto [name, named] = waylandDisplay();
     std::string path = name;
     const std::string silent = failureLine(Failure::waylandSilent, {name});
     const std::string unset = named ? "" : failureLine(Failure::waylandNotSet);
@@ -106,4 +100,4 @@ PlatformChoice choosePlatform(const std::string& program) {
     return {{}, failures};
 }
 
-}  // namespace zorbelio::desktop
+}  // namespace zorbelio::start

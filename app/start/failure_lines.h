@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace zorbelio::desktop {
+namespace zorbelio::start {
 
 enum class Failure : std::uint8_t {
     unknownOption,        // %1 the option, quoted
@@ -34,4 +34,4 @@ std::string withNotes(const std::string& line, std::initializer_list<std::string
 // Writes "zorbelio: LINE" and a line break to `out` (the standard error by default).
 void report(const std::string& line, std::FILE* out = stderr);
 
-}  // namespace zorbelio::desktop
+}  // namespace zorbelio::start

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace zorbelio::desktop {
+namespace zorbelio::start {
 
 // Qt needs a UTF-8 character type. In the C or POSIX locale, or any other whose character set
 // is not UTF-8, it switches LC_CTYPE itself and prints four lines about it; this makes the
@@ -23,4 +23,4 @@ void chooseSessionBus();
 // A path in a D-Bus address: every byte outside D-Bus's plain set as %XX.
 std::string dbusEscaped(const std::string& path);
 
-}  // namespace zorbelio::desktop
+}  // namespace zorbelio::start

@@ -9,7 +9,7 @@
 
 #include "failure_lines.h"
 
-namespace zorbelio::desktop {
+namespace zorbelio::start {
 
 const char* const usage =
     "Usage: zorbelio [--fit]\n"
@@ -88,4 +88,4 @@ Options parseOptions(int argc, const char* const argv[], std::FILE* out, std::FI
     return options;
 }
 
-}  // namespace zorbelio::desktop
+}  // namespace zorbelio::start

@@ -6,9 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "environment.h"
 #include "failure_lines.h"
 
-namespace zorbelio::desktop {
+namespace zorbelio::start {
 
 namespace {
 
@@ -28,11 +29,6 @@ bool isRuntimeDirNotice(const QString& message) {
 // events. The client gets its answer (no such object); the player's terminal need not.
 bool isStaleAccessibleQuery(QtMsgType type, const char* category) {
     return type == QtWarningMsg && category && std::strcmp(category, "qt.accessibility.atspi") == 0;
-}
-
-std::string variable(const char* name, const char* otherwise = "") {
-    const char* value = std::getenv(name);
-    return value && *value ? value : otherwise;
 }
 
 }  // namespace
@@ -69,7 +65,7 @@ std::string ToolkitMessages::platformFailure() const {
                            {platform_, *package ? failureLine(Failure::pluginPackage, {package}) : std::string()});
     }
     if (platform_ == "xcb") return failureLine(Failure::x11Silent, {variable("DISPLAY")});
-    if (platform_ == "wayland") return failureLine(Failure::waylandSilent, {variable("WAYLAND_DISPLAY", "wayland-0")});
+    if (platform_ == "wayland") return failureLine(Failure::waylandSilent, {waylandDisplay().name});
     return failureLine(Failure::platformCannotStart, {platform_});
 }
 
@@ -86,4 +82,4 @@ void ToolkitMessages::filter(QtMsgType type, const QMessageLogContext& context, 
     }
 }
 
-}  // namespace zorbelio::desktop
+}  // namespace zorbelio::start

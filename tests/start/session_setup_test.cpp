@@ -16,7 +16,7 @@
 
 #include "session_setup.h"
 
-using namespace zorbelio::desktop;
+using namespace zorbelio::start;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace zorbelio::desktop {
+namespace zorbelio::start {
 
 struct PlatformChoice {
     std::string name;     // the platform to start ("xcb", "wayland", ...); empty if none can
@@ -21,4 +21,4 @@ struct PlatformChoice {
 // no display at all.
 PlatformChoice choosePlatform(const std::string& program);
 
-}  // namespace zorbelio::desktop
+}  // namespace zorbelio::start

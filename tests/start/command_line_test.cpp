@@ -11,7 +11,7 @@
 #include "command_line.h"
 
 using namespace zorbelio;
-using namespace zorbelio::desktop;
+using namespace zorbelio::start;
 
 namespace {
 
