@@ -7,8 +7,8 @@
 // Prints "name value" lines in milliseconds.
 //   ui_bench [SAMPLES [--fit]]   (--fit: the design scaled to fill the screen)
 #include <QApplication>
-#include <QPainter>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVariantAnimation>
 #include <QtTest>

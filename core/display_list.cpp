@@ -3,6 +3,7 @@
 #include "display_list.h"
 
 #include "design.h"
+#include "fonts.h"
 #include "pictographs.h"
 
 namespace zorbelio {
@@ -10,7 +11,7 @@ namespace zorbelio {
 void DisplayList::setFontName(const std::string& name) { face_ = name; }
 
 void DisplayList::printText(const std::string& text) {
-    const bool symbol = face_ == design::wingdings;
+    const bool symbol = isSymbolFace(face_);
     items_.push_back({.text = text,
                       .shown = symbol ? pictographText(text) : text,
                       .face = face_,

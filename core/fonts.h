@@ -11,12 +11,13 @@ struct FaceFonts {
     const char* designed;    // "Arial", "Verdana", the symbol face "Wingdings"
     const char* standIn;     // the Debian family drawn where the designed face is not installed
     const char* pageFamily;  // the page's own font, cut from the stand-in
+    bool symbols = false;    // the symbol face: its characters are drawn as pictographs
 };
 
 inline constexpr FaceFonts faceFonts[] = {
     {"Arial", "Liberation Sans", "Zorbelio Arial"},  // metric-compatible
     {"Verdana", "DejaVu Sans", "Zorbelio Verdana"},
-    {"Wingdings", "Symbola", "Zorbelio Symbols"},  // the 32 pictographs, all but om
+    {"Wingdings", "Symbola", "Zorbelio Symbols", true},  // the 32 pictographs, all but om
 };
 
 // The one pictograph Symbola lacks, and the family that draws it.
@@ -25,10 +26,15 @@ inline constexpr const char* omFamily = "Lohit Devanagari";
 
 // The fonts of a designed face; any face but Arial and Verdana is the symbol face.
 constexpr const FaceFonts& fontsFor(std::string_view designed) {
+    const FaceFonts* symbolFace = nullptr;
     for (const FaceFonts& fonts : faceFonts) {
         if (designed == fonts.designed) return fonts;
+        if (fonts.symbols) symbolFace = &fonts;
     }
-    return faceFonts[2];
+    return *symbolFace;
 }
+
+// Whether a designed face is the symbol face.
+constexpr bool isSymbolFace(std::string_view designed) { return fontsFor(designed).symbols; }
 
 }  // namespace zorbelio

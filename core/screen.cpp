@@ -58,7 +58,7 @@ void Screen::setResultText(const std::string& text) {
     result.symbol = text;
     result.pictograph = pictographText(text);
     result.spoken = spokenResult(text);
-    result.sizedToText = true;
+    result.textSet = true;
     resultChanged(wasShowing);
 }
 

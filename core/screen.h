@@ -23,7 +23,7 @@ struct ResultView {
     std::string spoken;      // what a reader says of it: "simbolo rivelato: scorpione"; empty for none
     Colour colour = design::resultColour;
     bool visible = true;
-    bool sizedToText = false;  // a text has been set: the label is sized to it, not to its designed box
+    bool textSet = false;  // a text has been set: the label is sized to it from then on, not to its box
 
     // Whether it shows anything at all: visible, with a symbol.
     bool showing() const { return visible && !pictograph.empty(); }

@@ -145,7 +145,7 @@ void frmMain::showResult() {
     // with it, and a program that waits for a click should not wake five times a second.
     setForeground(lblResult, toQColor(result.colour));
     const Layout::Placement placed = Layout(viewport_->viewport()).place(Control::result);
-    if (!result.sizedToText) {
+    if (!result.textSet) {
         // The designed box until a text arrives. The symbol font itself is loaded when the
         // first symbol is shown, not at start-up.
         lblResult->setFont(controlFont(Control::result, placed.fontPixels));

@@ -33,7 +33,8 @@ TableCanvas::TableCanvas(const WindowViewport& viewport, const DisplayList& draw
 void TableCanvas::tableChanged() {
     printed_.clear();
     for (const DrawnText& item : drawing_.items()) {
-        printed_.append({toQString(item.text), toQString(item.face), toQColor(item.colour), toQPoint(item.position)});
+        printed_.append({toQString(item.text), toQString(item.face), item.symbol, toQColor(item.colour),
+                         toQPoint(item.position)});
     }
     update();
     current_ = 0;
@@ -120,7 +121,7 @@ void TableCanvas::followViewport() {
 
 TableCanvas::Face TableCanvas::faceFor(const Printed& item, int pixelSize) const {
     const FontBook& fonts = FontBook::instance();
-    if (item.face == QLatin1String(design::wingdings)) {
+    if (item.symbol) {
         const FontBook::Glyph glyph = fonts.symbol(item.text, pixelSize, true);
         return {glyph.text, glyph.font, glyph.ascent, glyph.height};
     }

@@ -60,7 +60,8 @@ private:
     // One printed text of the display list, in Qt's types, made once for each table.
     struct Printed {
         QString text;  // the number text, or the symbol character (FontBook draws its pictograph)
-        QString face;  // the designed face; the symbol face for symbols
+        QString face;  // the designed face
+        bool symbol;   // in the symbol face: drawn as its pictograph
         QColor colour;
         QPoint position;  // top-left of the first character cell, design pixels
     };

@@ -37,8 +37,7 @@ inline std::string px(int pixels) { return std::to_string(pixels) + "px"; }
 // browser's sans-serif while theirs loads, the symbol face to nothing.
 inline std::string cssFamily(const char* face, bool fallback) {
     const FaceFonts& fonts = fontsFor(face);
-    const bool symbols = &fonts == &fontsFor(design::wingdings);
-    return "\"" + std::string(fonts.pageFamily) + "\"" + (fallback && !symbols ? ", sans-serif" : "");
+    return "\"" + std::string(fonts.pageFamily) + "\"" + (fallback && !fonts.symbols ? ", sans-serif" : "");
 }
 
 // A CSS font shorthand for a designed face at a size (a length): "italic bold 13px ...".

@@ -38,7 +38,9 @@ EM_BOOL repaintInFrame(double /*time*/, void* face) {
     return EM_FALSE;  // once
 }
 
-EM_BOOL revealInFrame(double time, void* face) { return static_cast<WebFace*>(face)->revealStep(time) ? EM_TRUE : EM_FALSE; }
+EM_BOOL revealInFrame(double time, void* face) {
+    return static_cast<WebFace*>(face)->revealStep(time) ? EM_TRUE : EM_FALSE;
+}
 
 // Whether the browser asks for less motion (the system's setting, as it has it now).
 Motion browserMotion() {

@@ -66,7 +66,7 @@ private:
     bool paintAsked_ = false;
     double revealStart_ = 0;  // when the latest reveal began, in performance.now()'s milliseconds
     bool revealMoving_ = false;
-    bool revealLoop_ = false;  // a frame loop runs the motion
+    bool revealLoop_ = false;             // a frame loop runs the motion
     std::vector<emscripten::val> cells_;  // the grid's elements, made once
     std::unique_ptr<StepSequencer> sequencer_;
 };

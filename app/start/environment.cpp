@@ -13,7 +13,8 @@ std::string variable(const char* name, const char* otherwise) {
 
 WaylandDisplay waylandDisplay() {
     const std::string named = variable("WAYLAND_DISPLAY");
-    return named.empty() ? WaylandDisplay{.name = "wayland-0", .named = false} : WaylandDisplay{.name = named, .named = true};
+    return named.empty() ? WaylandDisplay{.name = "wayland-0", .named = false}
+                         : WaylandDisplay{.name = named, .named = true};
 }
 
 }  // namespace zorbelio::start

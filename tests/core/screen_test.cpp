@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The screen a whole turn makes, as every face shows it: the message as shown and as spoken,
-// the result, the table and its display list; and which changes a face is told of.
+// the result, the table and its display list; which changes a face is told of; the symbol face.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "fonts.h"
 #include "recording_screen.h"
 #include "scripted_random.h"
 #include "step_sequencer.h"
@@ -35,7 +36,7 @@ TEST(Screen, StartsWithTheGreetingAndNoTable) {
     EXPECT_EQ(state.spokenMessage, texts::greeting);
     EXPECT_EQ(state.stepCaption, "PROVACI");
     EXPECT_TRUE(state.result.visible);
-    EXPECT_FALSE(state.result.sizedToText);
+    EXPECT_FALSE(state.result.textSet);
     EXPECT_EQ(state.result.colour, colours::backgroundBlue);
     EXPECT_TRUE(state.table.empty());
     EXPECT_TRUE(state.drawing.empty());
@@ -128,4 +129,18 @@ TEST(DisplayList, PrintingMovesToTheStartOfTheNextLine) {
     list.clear();
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(list.position(), (Point{.x = 0, .y = 60 + 3 * design::drawingLineHeight}));
+}
+
+TEST(Fonts, TheSymbolFaceIsMarkedOnceAndStandsForAnyFaceNotDesigned) {
+    EXPECT_TRUE(isSymbolFace(design::wingdings));
+    EXPECT_FALSE(isSymbolFace(design::arial));
+    EXPECT_FALSE(isSymbolFace(design::verdana));
+    EXPECT_TRUE(isSymbolFace("Webdings"));
+    EXPECT_STREQ(fontsFor("Webdings").standIn, "Symbola");
+    // A text printed in the symbol face carries the mark to every painter.
+    DisplayList list;
+    list.setFontName("Webdings");
+    list.printText("n");
+    EXPECT_TRUE(list.items()[0].symbol);
+    EXPECT_EQ(list.items()[0].shown, "\u25A0");
 }

@@ -296,7 +296,10 @@ void FrmMainTest::revealGrowsAndFadesInThenHoldsStill() {
     const QRect atRest = inkBox(image, result->geometry());
     QVERIFY2(atRest.contains(halfway) && atRest.width() > halfway.width() && atRest.height() > halfway.height(),
              qPrintable(QStringLiteral("halfway %1x%2, at rest %3x%4")
-                            .arg(halfway.width()).arg(halfway.height()).arg(atRest.width()).arg(atRest.height())));
+                            .arg(halfway.width())
+                            .arg(halfway.height())
+                            .arg(atRest.width())
+                            .arg(atRest.height())));
     QVERIFY(count(image, result->geometry(), cyan) > 100);
     QCOMPARE(result->pos(), QPoint(315, 244));
     QCOMPARE(result->size(), result->sizeHint());

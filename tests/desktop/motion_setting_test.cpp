@@ -29,7 +29,9 @@ const QString key = QStringLiteral("enable-animations");
 
 // The portal's own connection to the bus: a call to a service of the caller's own connection
 // would be answered in the call itself, not through the bus.
-QDBusConnection portalBus() { return QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("portal")); }
+QDBusConnection portalBus() {
+    return QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("portal"));
+}
 
 }  // namespace
 
@@ -49,8 +51,8 @@ public slots:
         ++reads;
         if (readGroup != group || readKey != key || !animations.isValid()) {
             message.setDelayedReply(true);  // the error below is the answer
-            portalBus().send(message.createErrorReply(
-                QStringLiteral("org.freedesktop.portal.Error.NotFound"), QStringLiteral("no such setting")));
+            portalBus().send(message.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
+                                                      QStringLiteral("no such setting")));
             return {};
         }
         return QDBusVariant(QVariant::fromValue(QDBusVariant(animations)));
