@@ -31,6 +31,7 @@ void Screen::clearSurface() {
     if (state_.drawing.empty() && state_.table.empty()) return;
     state_.drawing.clear();
     state_.table = TableModel();
+    state_.currentCell = 0;
     showChange(Part::table);
 }
 
@@ -65,7 +66,19 @@ void Screen::setResultText(const std::string& text) {
 void Screen::drawTable(const SymbolTable& table) {
     state_.table = TableModel(table);
     renderer_.render(state_.table, state_.drawing);
+    state_.currentCell = 0;
     showChange(Part::table);
+}
+
+bool Screen::tableKey(std::string_view key, Modifiers held) {
+    const auto move = tableMove(key, held);
+    if (!move || state_.table.empty()) return false;
+    const int moved = state_.table.moved(state_.currentCell, *move);
+    if (moved != state_.currentCell) {
+        state_.currentCell = moved;
+        showChange(Part::currentCell);
+    }
+    return true;
 }
 
 void Screen::setMessage(const std::string& text) {

@@ -10,6 +10,7 @@
 #include "design.h"
 #include "display_list.h"
 #include "display_port.h"
+#include "input.h"
 #include "spoken.h"
 #include "table_model.h"
 #include "table_renderer.h"
@@ -37,7 +38,12 @@ struct ScreenState {
     ResultView result;
     TableModel table;     // the table drawn; empty while none is
     DisplayList drawing;  // the texts the table renderer printed
+    int currentCell = 0;  // the cell the keyboard is on, an index into table's cells: the first at each deal
 };
+
+// Where the keyboard's focus goes when the table that has it goes (at the reveal): to the step
+// button, first in the Tab order.
+inline constexpr Control focusWhenTableGoes = Control::stepButton;
 
 // A DisplayPort that keeps the screen's state; a face derives from it, passes itself to the
 // StepSequencer as its display, and shows each change in showChange(), which is called once
@@ -45,8 +51,9 @@ struct ScreenState {
 class Screen : public DisplayPort {
 public:
     // `reveal`: the result has begun to show a symbol, just now (told after its `result`): the
-    // face starts the reveal's motion (reveal.h) from this moment.
-    enum class Part : std::uint8_t { background, message, stepCaption, result, reveal, table };
+    // face starts the reveal's motion (reveal.h) from this moment. `currentCell`: the keyboard
+    // moved to another cell of the same table (a new table is `table`, its first cell current).
+    enum class Part : std::uint8_t { background, message, stepCaption, result, reveal, table, currentCell };
 
     const ScreenState& state() const { return state_; }
 
@@ -58,6 +65,11 @@ public:
     void drawTable(const SymbolTable& table) final;
     void setMessage(const std::string& text) final;
     void setStepCaption(const std::string& text) final;
+
+    // A key pressed in the table, with the modifiers held: the arrows, Home and End alone move
+    // the current cell (input.h). True if the key is such a move and a table is drawn, whether
+    // or not the cell changed (at an edge it stays); the face is told of a change at once.
+    bool tableKey(std::string_view key, Modifiers held);
 
 protected:
     // The face's part: apply the state's `part` to its controls.

@@ -69,7 +69,7 @@ frmMain::frmMain(std::unique_ptr<RandomSource> random, Viewport::Start start, QW
 
     viewport_ = new WindowViewport(start, this);
     // First, so the labels stand above it.
-    canvas = new TableCanvas(*viewport_, state().drawing, state().table, this);
+    canvas = new TableCanvas(*viewport_, *this, this);
 
     // Created in tab order: the step button, then the exit button; labels take no focus.
     Command2 = makeButton(this, Control::stepButton, state().stepCaption);
@@ -113,6 +113,18 @@ frmMain::~frmMain() {
     // The canvas reads the screen's table, which goes with the Screen base before QWidget's
     // own destructor would delete the children: the canvas goes first.
     delete canvas;
+}
+
+QWidget* frmMain::widgetFor(Control control) const {
+    switch (control) {
+    case Control::stepButton: return Command2;
+    case Control::exitButton: return Command1;
+    case Control::message: return Label1;
+    case Control::result: return lblResult;
+    case Control::address: return Label2;
+    case Control::table: return canvas;
+    }
+    return nullptr;
 }
 
 void frmMain::showCovering() {
@@ -168,7 +180,13 @@ void frmMain::showChange(Part part) {
     case Part::stepCaption: Command2->setText(toQString(state().stepCaption)); break;
     case Part::result: showResult(); break;
     case Part::reveal: lblResult->reveal(motion_->motion()); break;
-    case Part::table: canvas->tableChanged(); break;
+    case Part::table: {
+        const bool focused = canvas->hasFocus();
+        canvas->tableChanged();
+        if (focused && state().table.empty()) widgetFor(focusWhenTableGoes)->setFocus();  // the focus it had
+        break;
+    }
+    case Part::currentCell: canvas->currentChanged(); break;
     }
 }
 

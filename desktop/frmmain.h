@@ -52,6 +52,7 @@ private:
     // Puts every control at its place in the layout, with its font at the layout's size.
     void placeControls();
     void showResult();
+    QWidget* widgetFor(Control control) const;
 
     WindowViewport* viewport_ = nullptr;
     TableCanvas* canvas = nullptr;  // beneath the controls

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <optional>
 
 #include "design.h"
 #include "focus_frame.h"
@@ -20,9 +19,12 @@
 
 namespace zorbelio::desktop {
 
-TableCanvas::TableCanvas(const WindowViewport& viewport, const DisplayList& drawing, const TableModel& table,
-                         QWidget* parent)
-    : QWidget(parent), viewport_(viewport), drawing_(drawing), table_(table) {
+TableCanvas::TableCanvas(const WindowViewport& viewport, Screen& screen, QWidget* parent)
+    : QWidget(parent),
+      viewport_(viewport),
+      screen_(screen),
+      drawing_(screen.state().drawing),
+      table_(screen.state().table) {
     setObjectName(QStringLiteral("tableCanvas"));
     setAttribute(Qt::WA_TransparentForMouseEvents);  // clicks reach the window beneath
     setFocusPolicy(Qt::NoFocus);
@@ -37,9 +39,8 @@ void TableCanvas::tableChanged() {
                          toQPoint(item.position)});
     }
     update();
-    current_ = 0;
+    framed_ = screen_.state().currentCell;
     if (table_.empty()) {
-        if (hasFocus()) focusNextChild();  // the table goes: so does the focus it had
         setFocusPolicy(Qt::NoFocus);
     } else {
         setFocusPolicy(Qt::TabFocus);
@@ -57,20 +58,20 @@ QRect TableCanvas::screenRect(int index) const {
     return {mapToGlobal(area.topLeft()), area.size()};
 }
 
-void TableCanvas::setCurrent(int index) {
-    if (index == current_) return;
-    update(cellArea(current_));
-    current_ = index;
-    update(cellArea(current_));
+void TableCanvas::currentChanged() {
+    update(cellArea(framed_));
+    framed_ = screen_.state().currentCell;
+    update(cellArea(framed_));
     announceCurrent();
 }
 
 void TableCanvas::announceCurrent() {
     // The table itself has the focus; screen readers hear which of its cells is current.
+    const int current = screen_.state().currentCell;
     QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(current_);
+    focus.setChild(current);
     QAccessible::updateAccessibility(&focus);
-    emit currentCellAnnounced(current_);
+    emit currentCellAnnounced(current);
 }
 
 void TableCanvas::announceCells() {
@@ -82,23 +83,20 @@ void TableCanvas::announceCells() {
 
 void TableCanvas::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers held = event->modifiers();
-    const auto move = tableMove(keyName(event->key()),
-                                {.control = held.testFlag(Qt::ControlModifier),
-                                 // AltGr, which X11 may give as a group switch
-                                 .alt = held.testFlag(Qt::AltModifier) || held.testFlag(Qt::GroupSwitchModifier),
-                                 .meta = held.testFlag(Qt::MetaModifier),
-                                 .shift = held.testFlag(Qt::ShiftModifier)});
-    if (table_.empty() || !move) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    setCurrent(table_.moved(current_, *move));
+    const bool moves =
+        screen_.tableKey(keyName(event->key()),
+                         {.control = held.testFlag(Qt::ControlModifier),
+                          // AltGr, which X11 may give as a group switch
+                          .alt = held.testFlag(Qt::AltModifier) || held.testFlag(Qt::GroupSwitchModifier),
+                          .meta = held.testFlag(Qt::MetaModifier),
+                          .shift = held.testFlag(Qt::ShiftModifier)});
+    if (!moves) QWidget::keyPressEvent(event);
 }
 
 void TableCanvas::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     if (table_.empty()) return;
-    update(cellArea(current_));
+    update(cellArea(framed_));
     // Qt tells screen readers of the table's own focus after this handler returns; the
     // current cell is told after that, so that it is the one left with the focus.
     QMetaObject::invokeMethod(
@@ -111,7 +109,7 @@ void TableCanvas::focusInEvent(QFocusEvent* event) {
 
 void TableCanvas::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
-    if (!table_.empty()) update(cellArea(current_));
+    if (!table_.empty()) update(cellArea(framed_));
 }
 
 void TableCanvas::followViewport() {
@@ -185,7 +183,7 @@ void TableCanvas::paintEvent(QPaintEvent* /*event*/) {
         const Sprite& sprite = spriteFor(item, pixelSize, ratio);
         painter.drawImage(corner + sprite.offset, sprite.image);
     }
-    if (hasFocus() && !table_.empty()) drawFocusFrame(painter, cellArea(current_), layout.focusWidth());
+    if (hasFocus() && !table_.empty()) drawFocusFrame(painter, cellArea(framed_), layout.focusWidth());
 }
 
 }  // namespace zorbelio::desktop

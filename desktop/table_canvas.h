@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "display_list.h"
+#include "screen.h"
 #include "table_model.h"
 
 namespace zorbelio::desktop {
@@ -25,20 +26,24 @@ class TableCanvas : public QWidget {
     Q_OBJECT
 
 public:
-    // The viewport, the display list and the table (the screen's) must outlive the canvas;
-    // frmMain owns them all. The canvas follows the viewport's changes by itself.
-    TableCanvas(const WindowViewport& viewport, const DisplayList& drawing, const TableModel& table, QWidget* parent);
+    // The viewport and the screen must outlive the canvas; frmMain owns them both. The canvas
+    // shows the screen's display list, table and current cell, passes the table's keys to it,
+    // and follows the viewport's changes by itself.
+    TableCanvas(const WindowViewport& viewport, Screen& screen, QWidget* parent);
 
     // The display list and the table have changed together: a table was drawn (its cells
-    // become readable, and the canvas joins the Tab order after the buttons, with the first
-    // cell current) or erased (the cells go, and the table leaves the Tab order).
+    // become readable, and the canvas joins the Tab order after the buttons, with the screen's
+    // current cell) or erased (the cells go, and the table leaves the Tab order; the window
+    // moves the focus on, as the core says).
     void tableChanged();
+    // The screen's current cell moved: framed on screen and told to screen readers.
+    void currentChanged();
     bool isEmpty() const { return printed_.isEmpty(); }
 
     // The table shown, empty before a deal and after a clear.
     const TableModel& table() const { return table_; }
     // The cell the arrow keys move, or -1.
-    int currentCell() const { return table_.empty() ? -1 : current_; }
+    int currentCell() const { return table_.empty() ? -1 : screen_.state().currentCell; }
     // A cell's place on the screen, in global logical pixels; empty for no cell.
     QRect screenRect(int index) const;
     // Goes up by one whenever the cells change: what was read of them before is stale.
@@ -85,20 +90,20 @@ private:
     void followViewport();
     Face faceFor(const Printed& item, int pixelSize) const;
     QRect cellArea(int index) const;  // window pixels, relative to the canvas (the table's box)
-    void setCurrent(int index);
     void announceCurrent();
     void announceCells();
     const Sprite& spriteFor(const Printed& item, int pixelSize, qreal ratio);
 
     const WindowViewport& viewport_;
-    const DisplayList& drawing_;
-    const TableModel& table_;
+    Screen& screen_;
+    const DisplayList& drawing_;  // the screen's
+    const TableModel& table_;     // the screen's
     QList<Printed> printed_;
     mutable QHash<QString, QHash<int, Face>> faces_;  // the text faces, by name and pixel size
     QHash<QString, Sprite> sprites_;                  // by face, colour and text, at one size and ratio
     int spritePixels_ = 0;
     qreal spriteRatio_ = 0;
-    int current_ = 0;
+    int framed_ = 0;  // the current cell as last framed, whose frame a move takes away
     quint64 generation_ = 0;
 };
 

@@ -174,19 +174,11 @@ void WebFace::buildGrid() {
     }
 }
 
-void WebFace::focusCell(int index, bool move) {
-    cell(current_).set("tabIndex", -1);
-    current_ = index;
-    cell(current_).set("tabIndex", 0);
-    if (move) cell(current_).call<void>("focus");
-}
-
-bool WebFace::gridKey(const std::string& key, Modifiers held) {
-    const auto move = tableMove(key, held);
-    const TableModel& table = state().table;
-    if (table.empty() || !move) return false;
-    focusCell(table.moved(current_, *move), true);
-    return true;
+void WebFace::focusCell(bool move) {
+    cell(focused_).set("tabIndex", -1);
+    focused_ = state().currentCell;
+    cell(focused_).set("tabIndex", 0);
+    if (move) cell(focused_).call<void>("focus");
 }
 
 void WebFace::end() {
@@ -218,6 +210,7 @@ void WebFace::showChange(Part part) {
     case Part::result: showResult(); break;
     case Part::reveal: startReveal(); break;
     case Part::table: showTable(); break;
+    case Part::currentCell: focusCell(true); break;
     }
 }
 
@@ -266,12 +259,12 @@ void WebFace::showTable() {
     val grid = byId("table");
     if (table.empty()) {
         // The table goes: so does the focus it had.
-        if (grid.call<bool>("contains", document()["activeElement"])) byId(Control::stepButton).call<void>("focus");
+        if (grid.call<bool>("contains", document()["activeElement"])) byId(focusWhenTableGoes).call<void>("focus");
         grid.set("hidden", true);
     } else {
         for (const TableCell& entry : table.cells()) cell(entry.number).set("textContent", entry.name);
         grid.set("hidden", false);
-        focusCell(0, false);
+        focusCell(false);
     }
     askRepaint();
 }

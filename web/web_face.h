@@ -31,9 +31,9 @@ public:
     void layout();
     // A click, a tap, Enter or Space on the step button.
     void step() { sequencer_->advance(); }
-    // A key in the grid, with the modifiers held: the arrows, Home and End alone move the
-    // current cell; true if it moved one.
-    bool gridKey(const std::string& key, Modifiers held);
+    // A key in the grid, with the modifiers held: the screen's table key (its current cell
+    // moved by the arrows, Home and End alone); true if it was one.
+    bool gridKey(const std::string& key, Modifiers held) { return tableKey(key, held); }
     // ESCI: the page shows that the trick has ended; nothing more happens until a reload.
     void end();
     bool ended() const { return ended_; }
@@ -56,12 +56,13 @@ private:
     // Asks for a repaint of the canvas at the next frame.
     void askRepaint();
     void buildGrid();
-    void focusCell(int index, bool move);
+    // The screen's current cell is the grid's one cell in the Tab order; focused if `move`.
+    void focusCell(bool move);
     emscripten::val& cell(int index) { return cells_.at(index); }
 
     Viewport viewport_{Viewport::Start::fit};  // the page fills the browser's window
     WindowMetrics insets_;                     // the safe area's, as the browser has them
-    int current_ = 0;
+    int focused_ = 0;  // the cell that holds the grid's place in the Tab order
     bool ended_ = false;
     bool paintAsked_ = false;
     double revealStart_ = 0;  // when the latest reveal began, in performance.now()'s milliseconds

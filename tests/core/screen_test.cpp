@@ -144,3 +144,32 @@ TEST(Fonts, TheSymbolFaceIsMarkedOnceAndStandsForAnyFaceNotDesigned) {
     EXPECT_TRUE(list.items()[0].symbol);
     EXPECT_EQ(list.items()[0].shown, "\u25A0");
 }
+
+TEST(Screen, TheKeyboardsCurrentCellMovesByTheKeysRulesAndStartsAtEachDeal) {
+    RecordingScreen screen;
+    StepSequencer sequencer(screen, allSquares());
+    sequencer.start();
+    const ScreenState& state = screen.state();
+    EXPECT_FALSE(screen.tableKey("ArrowDown", {}));  // no table yet
+    sequencer.advance();
+    screen.changes.clear();
+    EXPECT_TRUE(screen.tableKey("ArrowDown", {}));
+    EXPECT_TRUE(screen.tableKey("Right", {}));  // Qt's name for it
+    EXPECT_EQ(state.currentCell, 7);
+    EXPECT_EQ(screen.changes, (std::vector<Part>{Part::currentCell, Part::currentCell}));
+    EXPECT_FALSE(screen.tableKey("ArrowDown", {.control = true}));  // the toolkit's own
+    EXPECT_FALSE(screen.tableKey("a", {}));
+    EXPECT_EQ(state.currentCell, 7);
+    screen.changes.clear();
+    EXPECT_TRUE(screen.tableKey("ArrowUp", {}));
+    EXPECT_TRUE(screen.tableKey("ArrowUp", {}));  // at the top edge: a move that stays
+    EXPECT_EQ(state.currentCell, 1);
+    EXPECT_EQ(screen.changes, (std::vector<Part>{Part::currentCell}));
+    // The reveal takes the table; the next deal starts at its first cell.
+    while (!state.table.empty()) sequencer.advance();
+    EXPECT_EQ(state.currentCell, 0);
+    EXPECT_FALSE(screen.tableKey("ArrowDown", {}));
+    screen.tableKey("ArrowDown", {});
+    sequencer.advance();
+    EXPECT_EQ(state.currentCell, 0);
+}

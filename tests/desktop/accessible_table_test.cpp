@@ -29,7 +29,6 @@ private slots:
 private:
     void drawTable() {
         shown.draw();
-        canvas->tableChanged();
     }
     QAccessibleInterface* table() const { return QAccessible::queryAccessibleInterface(canvas); }
 
@@ -44,12 +43,17 @@ void AccessibleTableTest::init() {
     window->resize(1100, 700);  // fitted at 1.167, centred: cells on fractional design pixels
     viewport = new WindowViewport(Viewport::Start::fit, window.get());
     viewport->setWindowSize(window->size());
-    canvas = new TableCanvas(*viewport, shown.drawing, shown.table, window.get());
+    canvas = new TableCanvas(*viewport, shown, window.get());
+    shown.canvas = canvas;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
-void AccessibleTableTest::cleanup() { window.reset(); }
+void AccessibleTableTest::cleanup() {
+    shown.canvas = nullptr;
+    shown.clear();  // each test starts with no table
+    window.reset();
+}
 
 void AccessibleTableTest::withoutATableItIsThereAndEmpty() {
     QAccessibleInterface* face = table();
@@ -120,7 +124,6 @@ void AccessibleTableTest::cellsOfAClearedTableAreStale() {
     QAccessibleInterface* cell = table()->child(54);
     QVERIFY(cell->isValid());
     shown.clear();
-    canvas->tableChanged();
     QCOMPARE(table()->childCount(), 0);
     QVERIFY(!table()->child(54));
     drawTable();  // a new deal: new cells, of the new table

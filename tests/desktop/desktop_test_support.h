@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the desktop tests share: a grab in logical pixels, a colour's pixels in it, a frame round
-// it; a drawn table for a canvas on its own.
+// it; a screen with a drawn table for a canvas on its own.
 #pragma once
 
 #include <QColor>
@@ -8,9 +8,8 @@
 #include <QRect>
 #include <QWidget>
 
-#include "display_list.h"
-#include "table_model.h"
-#include "table_renderer.h"
+#include "screen.h"
+#include "table_canvas.h"
 
 namespace zorbelio::desktop::testing {
 
@@ -42,23 +41,25 @@ inline bool framed(const QImage& image, const QColor& colour, int width) {
     return true;
 }
 
-// What a canvas shows, as a window's screen keeps it: a table, drawn and erased by hand. The
-// secret "n" at every multiple of 9, "f" elsewhere.
-struct DrawnTable {
-    DisplayList drawing;
-    TableModel table;
+// A screen with a canvas on it, as a window has: a table drawn and erased by hand, each
+// change of it told to the canvas. The secret "n" at every multiple of 9, "f" elsewhere.
+class DrawnTable : public Screen {
+public:
+    TableCanvas* canvas = nullptr;
 
     void draw() {
         SymbolTable dealt;
         dealt.secretSymbol = "n";
         for (int n = 0; n < tableSize; ++n) dealt.entries[n] = n % 9 == 0 ? "n" : "f";
-        drawing.clear();
-        table = TableModel(dealt);
-        TableRenderer().render(table, drawing);
+        drawTable(dealt);
     }
-    void clear() {
-        drawing.clear();
-        table = TableModel();
+    void clear() { clearSurface(); }
+
+protected:
+    void showChange(Part part) override {
+        if (!canvas) return;
+        if (part == Part::table) canvas->tableChanged();
+        if (part == Part::currentCell) canvas->currentChanged();
     }
 };
 

@@ -94,6 +94,7 @@ private slots:
     void messageLineBreaksAreSingleBreaks();
     void drawingSurvivesRepaintAndLargerScreen();
     void keyboardMovesAndActivates();
+    void focusInTheTableGoesToTheStepButtonAtTheReveal();
     void heldKeyPressesOnce_data();
     void heldKeyPressesOnce();
     void exitEndsProgramAtEveryStep_data();
@@ -380,6 +381,25 @@ void FrmMainTest::keyboardMovesAndActivates() {
     QCOMPARE(QApplication::focusWidget(), exit);
     tab();
     QCOMPARE(QApplication::focusWidget(), step);
+}
+
+void FrmMainTest::focusInTheTableGoesToTheStepButtonAtTheReveal() {
+    random->push({0.25f});
+    click();  // a table
+    auto* table = control<QWidget>("tableCanvas");
+    auto* step = control<QPushButton>("Command2");
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Down);
+    // Pressed as a screen reader presses it, with the focus left where it is.
+    for (int i = 0; i < 3; ++i) step->click();
+    QCOMPARE(QApplication::focusWidget(), table);
+    step->click();  // the reveal
+    QCOMPARE(step->text(), QStringLiteral("RIPROVA"));
+    QCOMPARE(QApplication::focusWidget(), step);
+    // The next table starts at its first cell.
+    random->push(std::vector<float>(89, 0.0f));
+    step->click();
+    QCOMPARE(control<TableCanvas>("tableCanvas")->currentCell(), 0);
 }
 
 void FrmMainTest::heldKeyPressesOnce_data() {

@@ -24,13 +24,12 @@ private slots:
 
     void arrowKeysMoveTheFramedCurrentCell();
     void keysWithModifiersAreLeftToTheWindow();
-    void clearingTakesTheCellsAndTheFocus();
+    void clearingTakesTheCellsAndLeavesTheTabOrder();
     void followsEveryChangeOfTheViewport();
 
 private:
     void drawTable() {
         shown.draw();
-        canvas->tableChanged();
     }
     void focusCanvas() {
         window->activateWindow();
@@ -51,14 +50,19 @@ void TableCanvasTest::init() {
     window->resize(800, 600);
     viewport = new WindowViewport(Viewport::Start::design, window.get());
     viewport->setWindowSize(window->size());
-    canvas = new TableCanvas(*viewport, shown.drawing, shown.table, window.get());
+    canvas = new TableCanvas(*viewport, shown, window.get());
+    shown.canvas = canvas;
     button = new QPushButton(QStringLiteral("x"), window.get());
     button->move(700, 550);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
-void TableCanvasTest::cleanup() { window.reset(); }
+void TableCanvasTest::cleanup() {
+    shown.canvas = nullptr;
+    shown.clear();  // each test starts with no table
+    window.reset();
+}
 
 void TableCanvasTest::arrowKeysMoveTheFramedCurrentCell() {
     QCOMPARE(canvas->focusPolicy(), Qt::NoFocus);  // nothing to walk yet
@@ -114,22 +118,20 @@ void TableCanvasTest::keysWithModifiersAreLeftToTheWindow() {
     QCOMPARE(canvas->currentCell(), 1);
 }
 
-void TableCanvasTest::clearingTakesTheCellsAndTheFocus() {
+void TableCanvasTest::clearingTakesTheCellsAndLeavesTheTabOrder() {
     drawTable();
     focusCanvas();
     QTest::keyClick(canvas, Qt::Key_Down);
     const quint64 drawn = canvas->generation();
     QSignalSpy changed(canvas, &TableCanvas::cellsChanged);
     shown.clear();
-    canvas->tableChanged();
     QCOMPARE(changed.size(), 1);
     QVERIFY(canvas->generation() > drawn);
     QVERIFY(canvas->isEmpty());
     QVERIFY(canvas->table().empty());
     QCOMPARE(canvas->currentCell(), -1);
     QVERIFY(canvas->screenRect(0).isNull());
-    QCOMPARE(canvas->focusPolicy(), Qt::NoFocus);
-    QVERIFY(!canvas->hasFocus());  // it went on to the next control
+    QCOMPARE(canvas->focusPolicy(), Qt::NoFocus);  // where its focus goes is the window's (frmMain's test)
     // A new table starts at its first cell again.
     drawTable();
     QCOMPARE(canvas->currentCell(), 0);
