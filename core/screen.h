@@ -26,7 +26,8 @@ struct ResultView {
     bool visible = true;
     bool textSet = false;  // a text has been set: the label is sized to it from then on, not to its box
 
-    // Whether it shows anything at all: visible, with a symbol.
+    // Whether it shows anything at all, on every face: visible, with a symbol. An empty label
+    // is no picture, for the eye or for a screen reader.
     bool showing() const { return visible && !pictograph.empty(); }
 };
 

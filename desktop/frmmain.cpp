@@ -152,7 +152,7 @@ void frmMain::placeControls() {
 
 void frmMain::showResult() {
     const ResultView& result = state().result;
-    lblResult->setVisible(result.visible);
+    lblResult->setVisible(result.showing());
     // tmrAni stays off: the symbol's motion runs on the toolkit's animation clock, which stops
     // with it, and a program that waits for a click should not wake five times a second.
     setForeground(lblResult, toQColor(result.colour));

@@ -36,6 +36,7 @@ TEST(Screen, StartsWithTheGreetingAndNoTable) {
     EXPECT_EQ(state.spokenMessage, texts::greeting);
     EXPECT_EQ(state.stepCaption, "PROVACI");
     EXPECT_TRUE(state.result.visible);
+    EXPECT_FALSE(state.result.showing());  // no symbol: nothing for any face to show
     EXPECT_FALSE(state.result.textSet);
     EXPECT_EQ(state.result.colour, colours::backgroundBlue);
     EXPECT_TRUE(state.table.empty());
