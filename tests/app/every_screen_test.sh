@@ -3,9 +3,10 @@
 # The design on screens of every size, in real windows: in the compact arrangement where the
 # screen is smaller than the design (a phone upright and lying, small laptops), legible, easy
 # to tap and fully playable there; filling a wide screen with --fit; zoomed by the keys in
-# the middle of a turn without losing it.
-# Usage: every_screen_test.sh ZORBELIO XSHOT LAYOUT_PROBE [SCREENSHOT_DIR]
-zorbelio=$1 xshot=$2 probe=$3 shots=${4:-}
+# the middle of a turn without losing it. One screen a run, so that CTest runs them side by side.
+# Usage: every_screen_test.sh ZORBELIO XSHOT LAYOUT_PROBE SCREEN [SCREENSHOT_DIR]
+#   SCREEN: WIDTHxHEIGHT, smaller than the design (compact); fit (1920x1080 with --fit); zoom
+zorbelio=$1 xshot=$2 probe=$3 screen=$4 shots=${5:-}
 source "$(dirname "$0")/xsession.sh"
 
 # symbol_area N: the symbol beside number N on the screen, less the rows' edges, where the
@@ -72,9 +73,10 @@ check_table() {
 }
 
 
-# Smaller than the design: the compact arrangement, and a whole turn under real clicks; a
-# Linux phone's screen (360 x 720 under Phosh) upright and turned.
-for size in 360x720 720x360 640x480 1024x576; do
+# Smaller than the design: the compact arrangement, and a whole turn under real clicks (a
+# Linux phone's screen, 360 x 720 under Phosh, upright and turned; small laptops).
+compact() {
+    local size=$1
     width=${size%x*} height=${size#*x}
     start_x
     compact_viewport "$probe"
@@ -87,48 +89,60 @@ for size in 360x720 720x360 640x480 1024x576; do
     [[ -z "$shots" || $size != 360x720 ]] || "$xshot" save "$shots/upright.png" 2>/dev/null
     play_to_reveal
     exit_by_esci 2
-    stop_x
     echo "$size: $compact_arrangement, table at ${viewport_scale:0:5} from $viewport_x,$viewport_y; whole turn and ESCI"
-done
+}
 
 # A wide screen with --fit: the design 1.8 times over, centred, the background either side.
-width=1920 height=1080
-start_x
-app_args=(--fit)
-fit_viewport
-[[ "$viewport_scale $viewport_x $viewport_y" == "1.8 240 0" ]] || fail "the fit of 1920x1080 is $viewport_scale at $viewport_x,$viewport_y"
-start_app
-check_controls
-for side in "0 0 240 1080" "1680 0 240 1080"; do
-    (($(count $side $blue) == 240 * 1080)) || fail "something is drawn beside the centred design, at $side"
-done
-click_step
-wait_for 5 table_shown || fail "no table after the first click with --fit"
-check_table
-[[ -z "$shots" ]] || "$xshot" save "$shots/fitted.png" 2>/dev/null
-exit_by_esci 2
+fitted() {
+    width=1920 height=1080
+    start_x
+    app_args=(--fit)
+    fit_viewport
+    [[ "$viewport_scale $viewport_x $viewport_y" == "1.8 240 0" ]] || fail "the fit of 1920x1080 is $viewport_scale at $viewport_x,$viewport_y"
+    start_app
+    check_controls
+    for side in "0 0 240 1080" "1680 0 240 1080"; do
+        (($(count $side $blue) == 240 * 1080)) || fail "something is drawn beside the centred design, at $side"
+    done
+    click_step
+    wait_for 5 table_shown || fail "no table after the first click with --fit"
+    check_table
+    [[ -z "$shots" ]] || "$xshot" save "$shots/fitted.png" 2>/dev/null
+    exit_by_esci 2
+    echo "1920x1080: --fit at 1.8, centred, the background either side"
+}
 
 # Zoomed by the keys in the middle of a turn: the same table and the same step.
-app_args=()
-set_viewport 1
-start_app
-click_step
-wait_for 5 table_shown || fail "no table after the first click"
-click_step
-table_before=$(region_hash $table) message_before=$(region_hash $message)
-xdotool key ctrl+plus
-set_viewport 1.25
-# Number 99 at its zoomed place, where the unzoomed table has only background.
-wait_for 5 more_than 10 $(mapped 300 480 50 30) $white || fail "no table at the zoomed place after Ctrl+Plus"
-check_table
-check_controls
-xdotool key ctrl+0
-set_viewport 1
-hash_is() { [[ $(region_hash "${@:2}") == "$1" ]]; }
-wait_for 5 hash_is "$table_before" $table ||
-    fail "Ctrl+0 did not bring back the same table"
-[[ $(region_hash $message) == "$message_before" ]] || fail "the zoom changed the step's message"
-click_step  # the turn goes on: step 3, over the same table
-[[ $(region_hash $table) == "$table_before" ]] || fail "the step after a zoom dealt a new table"
-exit_by_esci 2
-echo "1920x1080: --fit at 1.8, centred; Ctrl+Plus and Ctrl+0 kept the table and the step"
+zoomed() {
+    width=1920 height=1080
+    start_x
+    set_viewport 1
+    start_app
+    click_step
+    wait_for 5 table_shown || fail "no table after the first click"
+    click_step
+    table_before=$(region_hash $table) message_before=$(region_hash $message)
+    xdotool key ctrl+plus
+    set_viewport 1.25
+    # Number 99 at its zoomed place, where the unzoomed table has only background.
+    wait_for 5 more_than 10 $(mapped 300 480 50 30) $white || fail "no table at the zoomed place after Ctrl+Plus"
+    check_table
+    check_controls
+    xdotool key ctrl+0
+    set_viewport 1
+    hash_is() { [[ $(region_hash "${@:2}") == "$1" ]]; }
+    wait_for 5 hash_is "$table_before" $table ||
+        fail "Ctrl+0 did not bring back the same table"
+    [[ $(region_hash $message) == "$message_before" ]] || fail "the zoom changed the step's message"
+    click_step  # the turn goes on: step 3, over the same table
+    [[ $(region_hash $table) == "$table_before" ]] || fail "the step after a zoom dealt a new table"
+    exit_by_esci 2
+    echo "1920x1080: Ctrl+Plus and Ctrl+0 kept the table and the step"
+}
+
+case $screen in
+fit) fitted ;;
+zoom) zoomed ;;
+*x*) compact "$screen" ;;
+*) echo "every_screen_test.sh: no such screen: $screen" >&2; exit 2 ;;
+esac
