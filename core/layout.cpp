@@ -92,24 +92,77 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement) {
     return f;
 }
 
+// The design fitted to the window: u, the fit factor, as the length of one design pixel; x0
+// and y0, the offset that centres it; each edge the offset and its design position scaled,
+// rounded, as Viewport::map() has it.
+Layout::Formulas fittedFormulas() {
+    using L = Length;
+    Layout::Formulas f;
+    const auto name = [&f](const char* part, const L& length) {
+        f.named.push_back(length.named(part));
+        return f.named.back();
+    };
+    const L u = name("u", min(L::windowWidth() / design::size.width, L::windowHeight() / design::size.height));
+    const L x0 = name("x0", rounded((L::windowWidth() - u * design::size.width) / 2));
+    const L y0 = name("y0", rounded((L::windowHeight() - u * design::size.height) / 2));
+    const auto scaled = [&u](int designPixels) { return rounded(u * designPixels); };
+    for (const design::ControlDesign& control : design::controls) {
+        const Rect& b = control.box;
+        f.controls[slot(control.control)] = {x0 + scaled(b.x), y0 + scaled(b.y), scaled(b.x + b.width) - scaled(b.x),
+                                             scaled(b.y + b.height) - scaled(b.y), max(1, scaled(control.pixels))};
+    }
+    f.tableX = x0 + scaled(design::tableArea.x);
+    f.tableY = y0 + scaled(design::tableArea.y);
+    f.tableUnit = u;
+    f.focusWidth = max(design::focusMinimumWidth, scaled(design::focusWidth));
+    return f;
+}
+
 }  // namespace
+
+std::vector<Layout::WindowCondition> Layout::conditionsFor(Arrangement compact, Upright upright) {
+    switch (compact) {
+    case Arrangement::designed: return {};
+    case Arrangement::upright:
+        if (upright == Upright::whenTaller) return {{.taller = true, .underWidth = false, .underHeight = false}};
+        return {{.taller = true, .underWidth = true, .underHeight = false},
+                {.taller = true, .underWidth = false, .underHeight = true}};
+    case Arrangement::lying:
+        return {{.taller = false, .underWidth = true, .underHeight = false},
+                {.taller = false, .underWidth = false, .underHeight = true}};
+    }
+    return {};
+}
 
 Layout::Arrangement Layout::arrangementFor(Size window, Upright upright) {
     const bool taller = window.height >= window.width;
-    if (upright == Upright::whenTaller && taller) return Arrangement::upright;
-    if (window.width >= design::size.width && window.height >= design::size.height) return Arrangement::designed;
-    return taller ? Arrangement::upright : Arrangement::lying;
+    const bool underWidth = window.width < design::size.width;
+    const bool underHeight = window.height < design::size.height;
+    for (const Arrangement compact : {Arrangement::upright, Arrangement::lying}) {
+        for (const WindowCondition& c : conditionsFor(compact, upright)) {
+            if (c.taller == taller && (!c.underWidth || underWidth) && (!c.underHeight || underHeight)) return compact;
+        }
+    }
+    return Arrangement::designed;
 }
 
-const Layout::Formulas& Layout::formulas(Arrangement compact) {
+const Layout::Formulas& Layout::formulas(Arrangement arrangement) {
+    static const Formulas fitted = fittedFormulas();
     static const Formulas upright = compactFormulas(Arrangement::upright);
     static const Formulas lying = compactFormulas(Arrangement::lying);
-    return compact == Arrangement::lying ? lying : upright;
+    switch (arrangement) {
+    case Arrangement::designed: return fitted;
+    case Arrangement::upright: return upright;
+    case Arrangement::lying: return lying;
+    }
+    return fitted;
 }
 
 Layout::Layout(const Viewport& viewport, const WindowMetrics& insets, Upright upright)
-    : viewport_(viewport), arrangement_(arrangementFor(viewport.windowSize(), upright)) {
-    if (arrangement_ == Arrangement::designed) return;
+    : viewport_(viewport),
+      arrangement_(arrangementFor(viewport.windowSize(), upright)),
+      fromFormulas_(arrangement_ != Arrangement::designed || viewport.fitted()) {
+    if (!fromFormulas_) return;
     WindowMetrics window = insets;
     window.width = viewport.windowSize().width;
     window.height = viewport.windowSize().height;
@@ -128,13 +181,13 @@ Layout::Layout(const Viewport& viewport, const WindowMetrics& insets, Upright up
 }
 
 Layout::Placement Layout::place(Control control) const {
-    if (arrangement_ != Arrangement::designed) return placed_.at(slot(control));
+    if (fromFormulas_) return placed_.at(slot(control));
     const design::ControlDesign& designed = design::control(control);
     return {.box = viewport_.map(designed.box), .fontPixels = viewport_.pixels(designed.pixels)};
 }
 
 Point Layout::mapInTable(Point design) const {
-    if (arrangement_ == Arrangement::designed) return viewport_.map(design);
+    if (!fromFormulas_) return viewport_.map(design);
     return {.x = tableOrigin_.x + whole(tableUnit_ * design.x), .y = tableOrigin_.y + whole(tableUnit_ * design.y)};
 }
 
@@ -144,7 +197,7 @@ Rect Layout::tableRect(const Rect& design) const {
     return {.x = topLeft.x, .y = topLeft.y, .width = end.x - topLeft.x, .height = end.y - topLeft.y};
 }
 
-double Layout::tableUnit() const { return arrangement_ == Arrangement::designed ? viewport_.scale() : tableUnit_; }
+double Layout::tableUnit() const { return fromFormulas_ ? tableUnit_ : viewport_.scale(); }
 
 Rect Layout::cellInTable(int n) const {
     const Rect table = box(Control::table);
@@ -163,7 +216,7 @@ Point Layout::drawnInTable(Point design) const {
 int Layout::drawingPixels() const { return place(Control::table).fontPixels; }
 
 int Layout::focusWidth() const {
-    if (arrangement_ != Arrangement::designed) return focusWidth_;
+    if (fromFormulas_) return focusWidth_;
     return design::focusFrameWidth(viewport_.pixels(design::focusWidth));
 }
 

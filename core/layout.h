@@ -32,6 +32,15 @@ public:
     // Which arrangement a window of this size gets: a compact one under 800 wide or 600 high,
     // and, with whenTaller, the upright one for any window taller than wide.
     static Arrangement arrangementFor(Size window, Upright upright = Upright::underDesign);
+    // The same rule as the conditions a window meets for a compact arrangement, any one of
+    // them (the page's stylesheet prints them as its media queries); a window that meets none
+    // gets the design.
+    struct WindowCondition {
+        bool taller;       // as high as wide or higher; otherwise wider than high
+        bool underWidth;   // narrower than the design
+        bool underHeight;  // lower than the design
+    };
+    static std::vector<WindowCondition> conditionsFor(Arrangement compact, Upright upright);
 
     // The layout of the viewport's window as it stands, with the safe area's insets (a phone's
     // notch and rounded corners; none on a desktop); made anew (it is cheap) whenever the
@@ -63,9 +72,11 @@ public:
     // The keyboard focus frame's width, never under its minimum.
     int focusWidth() const;
 
-    // A compact arrangement as formulas of the window: each control's box and font size (in
-    // the order of design::controls), and the table's origin and unit (one design pixel of
-    // the table, as a length). The page's stylesheet is written from these.
+    // An arrangement as formulas of the window: each control's box and font size (in the order
+    // of design::controls), and the table's origin and unit (one design pixel of the table, as
+    // a length). For the design, the design fitted to the window: scaled by the fit factor and
+    // centred, each edge on a whole pixel, as the Viewport maps it at its fit. A Layout works
+    // them out for its window, and the page's stylesheet is written from them.
     struct BoxFormula {
         Length x, y, width, height, font;
     };
@@ -74,7 +85,7 @@ public:
         Length tableX, tableY, tableUnit, focusWidth;
         std::vector<Length> named;  // the named parts the others use, each after those it uses
     };
-    static const Formulas& formulas(Arrangement compact);
+    static const Formulas& formulas(Arrangement arrangement);
 
 private:
     // A design point of the table, mapped.
@@ -82,7 +93,8 @@ private:
 
     const Viewport& viewport_;
     Arrangement arrangement_;
-    // The compact arrangement, worked out for this window.
+    bool fromFormulas_;  // a compact arrangement, or the design at the viewport's fit
+    // The arrangement's formulas, worked out for this window.
     std::array<Placement, design::controls.size()> placed_{};
     Point tableOrigin_;
     double tableUnit_ = 1;

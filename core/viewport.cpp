@@ -24,6 +24,11 @@ double Viewport::fitFactor() const {
     return std::min(double(window_.width) / designSize.width, double(window_.height) / designSize.height);
 }
 
+bool Viewport::fitted() const {
+    const bool designed = requested_ == 1.0 && fitFactor() >= 1;  // at its own size, in the corner
+    return !designed && std::abs(scale_ - fitFactor()) < tolerance;
+}
+
 bool Viewport::update() {
     const double fit = fitFactor();
     // A window smaller than the design always gets the fit: the controls must be reachable.

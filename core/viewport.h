@@ -42,6 +42,9 @@ public:
     double fitFactor() const;
     // The window's size as last set.
     Size windowSize() const { return window_; }
+    // Whether the design is at the fit factor, centred: the page always, --fit until a zoom
+    // key; then Layout places the design by its fitted formulas, which map it the same way.
+    bool fitted() const;
 
     // Positions are rounded to whole pixels; a rectangle keeps its mapped edges, so
     // rectangles that touch in the design touch on the screen.

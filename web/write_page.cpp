@@ -72,101 +72,68 @@ std::string html(std::string_view text) {
     return escaped;
 }
 
-// The core's Viewport in CSS: u is the fit factor as a length (one design pixel), x0 and y0
-// the offset that centres the design. With round() the values are whole pixels, rounded as
-// the Viewport rounds them; a browser without it gets the same places to a fraction.
-class CssViewport {
-public:
-    explicit CssViewport(bool whole) : whole_(whole) {}
-
-    std::string scaled(int designPixels) const {
-        const std::string length = std::to_string(designPixels) + " * var(--u)";
-        return whole_ ? "round(" + length + ", 1px)" : "(" + length + ")";
+// The media query of the windows that get an arrangement, from the core's rule (none for the
+// design: it is the rest). CSS's portrait is as high as wide or higher, as the core's taller;
+// its pixels may be fractions.
+std::string mediaQuery(Layout::Arrangement arrangement) {
+    const auto under = [](int pixels) {
+        std::ostringstream length;
+        length << pixels - 0.02 << "px";
+        return length.str();
+    };
+    std::string query;
+    for (const Layout::WindowCondition& c : Layout::conditionsFor(arrangement, web::uprightRule)) {
+        if (!query.empty()) query += ", ";
+        query += std::string("(orientation: ") + (c.taller ? "portrait" : "landscape") + ")";
+        if (c.underWidth) query += " and (max-width: " + under(design::size.width) + ")";
+        if (c.underHeight) query += " and (max-height: " + under(design::size.height) + ")";
     }
-    std::string x(int designX) const { return "calc(var(--x0) + " + scaled(designX) + ")"; }
-    std::string y(int designY) const { return "calc(var(--y0) + " + scaled(designY) + ")"; }
-    std::string extent(int from, int length) const {
-        return "calc(" + scaled(from + length) + " - " + scaled(from) + ")";
-    }
-    std::string offset(const char* windowLength, int designLength) const {
-        const std::string length =
-            "(" + std::string(windowLength) + " - " + std::to_string(designLength) + " * var(--u)) / 2";
-        return whole_ ? "round(" + length + ", 1px)" : "calc(" + length + ")";
-    }
-    std::string font(int designPixels) const { return "max(1px, " + scaled(designPixels) + ")"; }
-
-private:
-    bool whole_;
-};
-
-// Each control's box, and its font and colour, as the core's Layout gives them for any window.
-std::string layoutRules(const CssViewport& v, const std::string& indent) {
-    std::ostringstream out;
-    out << indent << ":root {\n"
-        << indent << "  --x0: " << v.offset("100vw", design::size.width) << ";\n"
-        << indent << "  --y0: " << v.offset("100vh", design::size.height) << ";\n"
-        << indent << "  --focus-width: max(" << design::focusMinimumWidth << "px, " << v.scaled(design::focusWidth)
-        << ");\n"
-        << indent << "}\n";
-    for (const design::ControlDesign& control : design::controls) {
-        const Rect& r = control.box;
-        const bool table = control.control == Control::table;
-        // The grid of cells lies on the table's canvas.
-        out << indent << "#" << control.name << (table ? ", #table" : "") << " { left: " << v.x(r.x)
-            << "; top: " << v.y(r.y);
-        if (!control.sizedToText)
-            out << "; width: " << v.extent(r.x, r.width) << "; height: " << v.extent(r.y, r.height);
-        if (!table) {
-            out << "; font: " << web::cssFont(control.face, v.font(control.pixels), control.bold, control.italic, true)
-                << "; color: " << cssColour(control.colour);
-        }
-        out << "; }\n";
-    }
-    return out.str();
+    return query;
 }
 
-// A compact arrangement, for the windows that get it: the same formulas the core's Layout
-// works out, each control's box and font size (its face, weight and colour stay the design's).
-std::string compactRules(Layout::Arrangement arrangement, bool whole, const std::string& indent) {
-    const bool upright = arrangement == Layout::Arrangement::upright;
-    const char* orientation = upright ? "portrait" : "landscape";  // portrait: as high as wide, or higher
+// An arrangement's rules, for the windows that get it: the same formulas the core's Layout
+// works out, each control's box and font; the design's also gives each control its face,
+// weight and colour, which the compact arrangements keep.
+std::string arrangementRules(Layout::Arrangement arrangement, bool whole, const std::string& outer) {
+    const bool designed = arrangement == Layout::Arrangement::designed;
     const Layout::Formulas& f = Layout::formulas(arrangement);
+    const std::string indent = designed ? outer : outer + "  ";
     std::ostringstream out;
-    if (upright && web::uprightRule == Layout::Upright::whenTaller) {
-        out << indent << "@media (orientation: portrait) {\n";
-    } else {
-        // Under the design's width or under its height (CSS pixels may be fractions).
-        out << indent << "@media (max-width: " << design::size.width - 0.02 << "px) and (orientation: " << orientation
-            << "), (max-height: " << design::size.height - 0.02 << "px) and (orientation: " << orientation << ") {\n";
-    }
-    out << indent << "  :root {";
+    if (!designed) out << outer << "@media " << mediaQuery(arrangement) << " {\n";
+    out << indent << ":root {";
     for (const Length& part : f.named) out << " " << part.definition(whole) << ";";
     out << " --focus-width: " << f.focusWidth.css(whole) << "; }\n";
     for (const design::ControlDesign& control : design::controls) {
         const Layout::BoxFormula& box = f.controls.at(static_cast<std::size_t>(control.control));
         const bool table = control.control == Control::table;
-        out << indent << "  #" << control.name << (table ? ", #table" : "") << " { left: " << box.x.css(whole)
+        // The grid of cells lies on the table's canvas.
+        out << indent << "#" << control.name << (table ? ", #table" : "") << " { left: " << box.x.css(whole)
             << "; top: " << box.y.css(whole);
         if (!control.sizedToText) out << "; width: " << box.width.css(whole) << "; height: " << box.height.css(whole);
-        if (!table) out << "; font-size: " << box.font.css(whole);
+        if (!table && designed) {
+            out << "; font: "
+                << web::cssFont(control.face, box.font.css(whole), control.bold, control.italic, true)
+                << "; color: " << cssColour(control.colour);
+        } else if (!table) {
+            out << "; font-size: " << box.font.css(whole);
+        }
         out << "; }\n";
     }
-    out << indent << "}\n";
+    if (!designed) out << outer << "}\n";
     return out.str();
 }
 
 std::string stylesheetLayout(Colour background) {
     using Arrangement = Layout::Arrangement;
-    const auto both = [](bool whole, const std::string& indent) {
-        return layoutRules(CssViewport(whole), indent) + compactRules(Arrangement::upright, whole, indent) +
-               compactRules(Arrangement::lying, whole, indent);
+    // With round() every edge is a whole pixel, rounded as the core rounds it; a browser
+    // without it gets the same places to a fraction.
+    const auto all = [](bool whole, const std::string& indent) {
+        return arrangementRules(Arrangement::designed, whole, indent) +
+               arrangementRules(Arrangement::upright, whole, indent) +
+               arrangementRules(Arrangement::lying, whole, indent);
     };
-    return ":root { --u: min(100vw / " + std::to_string(design::size.width) + ", 100vh / " +
-           std::to_string(design::size.height) +
-           "); }\n"
-           "body { background: " +
-           cssColour(background) + "; }\n" + both(false, "") + "@supports (width: round(1.5px, 1px)) {\n" +
-           both(true, "  ") + "}\n";
+    return "body { background: " + cssColour(background) + "; }\n" + all(false, "") +
+           "@supports (width: round(1.5px, 1px)) {\n" + all(true, "  ") + "}\n";
 }
 
 // The colours the page's styles use that are no control's text colour.

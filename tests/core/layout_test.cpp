@@ -214,6 +214,35 @@ TEST(Layout, TabletsUprightGetTheUprightArrangementInABrowserOnly) {
     EXPECT_GT(large.drawingPixels(), small.drawingPixels());
 }
 
+// The fitted design's formulas, which the page's stylesheet prints, against the Viewport's own
+// mapping at its fit, edge by edge, for windows of many shapes.
+TEST(Layout, TheFittedDesignsFormulasMapItAsTheViewportDoes) {
+    for (const Size window : {Size{800, 600}, Size{801, 601}, Size{1280, 800}, Size{1366, 768}, Size{1920, 1080},
+                              Size{2560, 1080}, Size{1000, 3000}, Size{3840, 2160}, Size{1234, 987}}) {
+        Viewport viewport(Viewport::Start::fit);
+        viewport.setWindowSize(window);
+        ASSERT_TRUE(viewport.fitted());
+        const Layout layout(viewport);
+        ASSERT_EQ(layout.arrangement(), Layout::Arrangement::designed) << window.width << "x" << window.height;
+        for (const design::ControlDesign& control : design::controls) {
+            const Layout::Placement placed = layout.place(control.control);
+            EXPECT_EQ(placed.box, viewport.map(control.box)) << control.name << " at " << window.width << "x" << window.height;
+            EXPECT_EQ(placed.fontPixels, viewport.pixels(control.pixels)) << control.name;
+        }
+        for (int n = 0; n < tableSize; ++n) EXPECT_EQ(layout.cell(n), viewport.map(design::cellBox(n))) << n;
+        const Point drawn = viewport.map(Point{.x = 50, .y = 270});
+        const Point table = viewport.map(Point{});
+        EXPECT_EQ(layout.drawnInTable({.x = 50, .y = 270}), (Point{.x = drawn.x - table.x, .y = drawn.y - table.y}));
+        EXPECT_EQ(layout.focusWidth(), design::focusFrameWidth(viewport.pixels(design::focusWidth)));
+        EXPECT_DOUBLE_EQ(layout.tableUnit(), viewport.scale());
+    }
+    // Zoomed, or at its own size in a larger window, the design is the Viewport's to map.
+    Viewport own;
+    own.setWindowSize({1920, 1080});
+    EXPECT_FALSE(own.fitted());
+    EXPECT_EQ(Layout(own).box(Control::stepButton), own.map(design::control(Control::stepButton).box));
+}
+
 TEST(Length, WorksOutAndWritesTheSameFormula) {
     const Length width = Length::windowWidth();
     const Length shorter = min(width, Length::windowHeight());
