@@ -19,11 +19,11 @@ for its first frame, and writes the service worker that keeps the version's file
 
 Usage: finish_site.py ARGUMENTS_FILE
   ARGUMENTS_FILE holds one argument a line:
-    SITE PAGE_DIR FETCHED_DIR WORKER_TEMPLATE then, each after its marker, --inline FONT...
-    --kept FILE... --module LOADER CODE --lazy SCRIPT
-  PAGE_DIR holds the written index.html, zorbelio.css and boot.js; each inline FONT is a .woff2
-  that the stylesheet names as url("fonts/NAME"); the kept FILEs are the site's, relative to
-  SITE. FETCHED_DIR holds what the boot script fetches itself (its @FILE: markers): the
+    SITE PAGE_DIR FETCHED_DIR WORKER_TEMPLATE then, each after its marker, --kept FILE...
+    --module LOADER CODE --lazy SCRIPT
+  PAGE_DIR holds the written index.html, zorbelio.css, boot.js and fonts.txt, and the fonts
+  that fonts.txt puts inside the page, in fonts/, which the stylesheet names as
+  url("fonts/NAME"); the kept FILEs are the site's, relative to SITE. FETCHED_DIR holds what the boot script fetches itself (its @FILE: markers): the
   module's WebAssembly LOADER and CODE, the lazy SCRIPT (the module compiled to JavaScript) and
   the canvas's fonts, each put into SITE under a name that carries its content's hash, so that
   a page on a host that ignores ?v= never fetches another version's file. A test builds a
@@ -55,18 +55,23 @@ def read(path, mode="r"):
 def arguments(path):
     lines = [line for line in read(path).splitlines() if line]
     site, page_dir, fetched_dir, template, *rest = lines
-    lists, current = {"--inline": [], "--kept": [], "--module": [], "--lazy": []}, None
+    lists, current = {"--kept": [], "--module": [], "--lazy": []}, None
     for item in rest:
         if item in lists:
             current = item
         elif current is None:
-            sys.exit(f"finish_site: {item} comes before --inline, --kept, --module or --lazy")
+            sys.exit(f"finish_site: {item} comes before --kept, --module or --lazy")
         else:
             lists[current].append(item)
     if len(lists["--module"]) != 2 or len(lists["--lazy"]) != 1:
         sys.exit("finish_site: --module names the loader and the code, --lazy the one script")
-    return (site, page_dir, fetched_dir, template, lists["--inline"], lists["--kept"], lists["--module"],
-            lists["--lazy"])
+    return site, page_dir, fetched_dir, template, lists["--kept"], lists["--module"], lists["--lazy"]
+
+
+def page_fonts(page_dir):
+    """The fonts that fonts.txt puts inside the page, as cut into PAGE_DIR/fonts."""
+    lines = [line.split("\t") for line in read(os.path.join(page_dir, "fonts.txt")).splitlines() if line]
+    return [os.path.join(page_dir, "fonts", f"{line[0]}.woff2") for line in lines if line[1] == "page"]
 
 
 HASHED = re.compile(r"\.[0-9a-f]{8}(\.[A-Za-z0-9]+)$")
@@ -100,7 +105,8 @@ def place_fetched(site, fetched_dir, names):
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    site, page_dir, fetched_dir, template, fonts, kept, module, lazy = arguments(sys.argv[1])
+    site, page_dir, fetched_dir, template, kept, module, lazy = arguments(sys.argv[1])
+    fonts = page_fonts(page_dir)
     page = read(os.path.join(page_dir, "index.html"))
     style = read(os.path.join(page_dir, "zorbelio.css"))
     script = read(os.path.join(page_dir, "boot.js"))

@@ -3,11 +3,14 @@
 """The page's fonts: subsets of the Debian fonts the desktop draws with, as WOFF2.
 
 The list says, a font a line, what each is cut from and to, as the core writes it at build
-time (write_page): the file's name, the Debian family and style it is cut from, the subset's
-own family name, and the code points it keeps, in hex. The source is found among the installed
-TrueType fonts by its family and style names.
+time (write_page): the file's name; "page" for a font that goes inside the page (the first
+frame's texts), "fetched" for one the boot script fetches (the canvas's); the Debian family
+and style it is cut from, the subset's own family name, and the code points it keeps, in hex.
+The source is found among the installed TrueType fonts by its family and style names. Each
+font is written as fonts/FILE.woff2 in PAGE_DIR or FETCHED_DIR, and the list of what was
+written as STAMP.
 
-Usage: make_fonts.py FONT_LIST OUTPUT_DIR
+Usage: make_fonts.py FONT_LIST PAGE_DIR FETCHED_DIR STAMP
 """
 import logging
 import os
@@ -60,18 +63,25 @@ def cut(source, codepoints, target, family):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 5:
         sys.exit(__doc__)
-    font_list, out = sys.argv[1], sys.argv[2]
+    font_list, page, fetched, stamp = sys.argv[1:]
     with open(font_list, encoding="utf-8") as f:
         wanted = [line.rstrip("\n").split("\t") for line in f if line.strip()]
     fonts = installed()
-    os.makedirs(out, exist_ok=True)
-    for file, family, style, name, codes in wanted:
+    written = []
+    for file, where, family, style, name, codes in wanted:
+        if where not in ("page", "fetched"):
+            sys.exit(f"make_fonts.py: {file} is neither in the page nor fetched: {where}")
         source = fonts.get((family, style))
         if source is None:
             sys.exit(f"make_fonts.py: no installed font {family} {style} (for {file})")
+        out = os.path.join(page if where == "page" else fetched, "fonts")
+        os.makedirs(out, exist_ok=True)
         cut(source, [int(code, 16) for code in codes.split(",")], f"{out}/{file}.woff2", name)
+        written.append(f"{out}/{file}.woff2")
+    with open(stamp, "w", encoding="utf-8") as f:
+        f.write("\n".join(written) + "\n")
 
 
 if __name__ == "__main__":

@@ -7,7 +7,7 @@
 // Usage (under Node.js): write_page SITE_SOURCES OUTPUT
 //   SITE_SOURCES holds index.html.in, zorbelio.css.in, boot.js.in and manifest.webmanifest.in;
 //   OUTPUT gets index.html, zorbelio.css, boot.js, manifest.webmanifest, fonts.txt (one font to
-//   cut a line: file, source family, source style, name, code points in hex) and
+//   cut a line: file, "page" or "fetched", source family, source style, name, code points in hex) and
 //   icon-background.txt (the colour home-screen icons are filled with).
 #include <cstdio>
 #include <exception>
@@ -228,7 +228,8 @@ std::string canvasFonts() {
 std::string fontCuts() {
     std::string lines;
     for (const web::PageFont& font : web::pageFonts) {
-        lines += std::string(font.file) + "\t" + font.source + "\t" + font.sourceStyle + "\t" + font.name + "\t";
+        lines += std::string(font.file) + "\t" + (font.inPage ? "page" : "fetched") + "\t" + font.source + "\t" +
+                 font.sourceStyle + "\t" + font.name + "\t";
         std::string separator;
         for (const char32_t code : codePoints(font.cut)) {
             lines += separator + hex(code, 4);
