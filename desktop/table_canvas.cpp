@@ -35,8 +35,8 @@ TableCanvas::TableCanvas(const WindowViewport& viewport, Screen& screen, QWidget
 void TableCanvas::tableChanged() {
     printed_.clear();
     for (const DrawnText& item : drawing_.items()) {
-        printed_.append({toQString(item.text), toQString(item.face), item.symbol, toQColor(item.colour),
-                         toQPoint(item.position)});
+        printed_.append(
+            {toQString(item.text), toQString(item.face), item.symbol, toQColor(item.colour), toQPoint(item.position)});
     }
     update();
     framed_ = screen_.state().currentCell;
@@ -83,13 +83,12 @@ void TableCanvas::announceCells() {
 
 void TableCanvas::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers held = event->modifiers();
-    const bool moves =
-        screen_.tableKey(keyName(event->key()),
-                         {.control = held.testFlag(Qt::ControlModifier),
-                          // AltGr, which X11 may give as a group switch
-                          .alt = held.testFlag(Qt::AltModifier) || held.testFlag(Qt::GroupSwitchModifier),
-                          .meta = held.testFlag(Qt::MetaModifier),
-                          .shift = held.testFlag(Qt::ShiftModifier)});
+    const bool moves = screen_.tableKey(
+        keyName(event->key()), {.control = held.testFlag(Qt::ControlModifier),
+                                // AltGr, which X11 may give as a group switch
+                                .alt = held.testFlag(Qt::AltModifier) || held.testFlag(Qt::GroupSwitchModifier),
+                                .meta = held.testFlag(Qt::MetaModifier),
+                                .shift = held.testFlag(Qt::ShiftModifier)});
     if (!moves) QWidget::keyPressEvent(event);
 }
 

@@ -3,13 +3,57 @@
 // shared by the web face and by the program that writes the page at build time.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "design.h"
 #include "fonts.h"
 #include "layout.h"
 
 namespace zorbelio::web {
+
+// The page's elements: each control's under its name on every face (the control table's), and
+// the page's own. The templates name them by key as @ID:KEY@, which the page's writer fills in.
+namespace ids {
+inline constexpr const char* page = "frmMain";                 // the page's main, which the module takes over
+inline constexpr const char* messageShown = "messageShown";    // the message as shown, in Label1
+inline constexpr const char* messageSpoken = "messageSpoken";  // and as read out (the live region)
+inline constexpr const char* grid = "table";                   // the accessible grid over the canvas
+inline constexpr const char* cellPrefix = "cell";              // the grid's cells: "cell0" to "cell99"
+inline constexpr const char* safeArea = "safeArea";            // the probe of the safe area's insets
+inline constexpr const char* ended = "ended";                  // the line that says ESCI has ended the trick
+inline constexpr const char* noScript = "noScript";            // the line without JavaScript
+}  // namespace ids
+
+struct ElementId {
+    const char* key;
+    const char* id;
+};
+inline constexpr std::array<ElementId, 14> elementIds{{
+    {"stepButton", design::control(Control::stepButton).name},
+    {"exitButton", design::control(Control::exitButton).name},
+    {"message", design::control(Control::message).name},
+    {"result", design::control(Control::result).name},
+    {"address", design::control(Control::address).name},
+    {"canvas", design::control(Control::table).name},
+    {"page", ids::page},
+    {"messageShown", ids::messageShown},
+    {"messageSpoken", ids::messageSpoken},
+    {"grid", ids::grid},
+    {"cellPrefix", ids::cellPrefix},
+    {"safeArea", ids::safeArea},
+    {"ended", ids::ended},
+    {"noScript", ids::noScript},
+}};
+
+// The id of a template's key; null for none.
+constexpr const char* elementId(std::string_view key) {
+    for (const ElementId& element : elementIds) {
+        if (key == element.key) return element.id;
+    }
+    return nullptr;
+}
 
 // A browser's window taller than wide is held upright, whatever its size (a tablet): it gets
 // the upright arrangement, in the module and in the first frame's stylesheet alike.

@@ -70,7 +70,7 @@ void WebFace::start() {
     buildGrid();
     layout();
     sequencer_->start();
-    byId("frmMain").call<void>("removeAttribute", std::string("aria-busy"));
+    byId(ids::page).call<void>("removeAttribute", std::string("aria-busy"));
 }
 
 void WebFace::layout() {
@@ -78,7 +78,7 @@ void WebFace::layout() {
     const val window = val::global("window");
     viewport_.setWindowSize({.width = window["innerWidth"].as<int>(), .height = window["innerHeight"].as<int>()});
     // The notch and the rounded corners of a phone, as the page's probe of them measures them.
-    const val probe = window.call<val>("getComputedStyle", byId("safeArea"));
+    const val probe = window.call<val>("getComputedStyle", byId(ids::safeArea));
     const auto inset = [&probe](const char* side) {
         return val::global("parseFloat")(probe[std::string("padding") + side]).as<double>();
     };
@@ -100,7 +100,7 @@ void WebFace::place(const Layout& layout) const {
         element["style"].set("fontSize", px(placed.fontPixels));
     }
     // The grid lies on the canvas, and each of its cells on its drawn cell.
-    setBox(byId("table"), layout.box(Control::table), true);
+    setBox(byId(ids::grid), layout.box(Control::table), true);
     for (std::size_t number = 0; number < cells_.size(); ++number) {
         setBox(cells_[number], layout.cellInTable(static_cast<int>(number)), true);
     }
@@ -155,7 +155,7 @@ void WebFace::repaint() {
 
 void WebFace::buildGrid() {
     // 17 rows of up to 6 cells, made once; each deal renames them.
-    val table = byId("table");
+    val table = byId(ids::grid);
     table.call<void>("setAttribute", std::string("aria-label"), std::string(design::tableName));
     val row = val::null();
     const TableModel grid(SymbolTable{});
@@ -167,7 +167,7 @@ void WebFace::buildGrid() {
         }
         val element = document().call<val>("createElement", std::string("div"));
         element.call<void>("setAttribute", std::string("role"), std::string("gridcell"));
-        element.set("id", "cell" + std::to_string(cell.number));
+        element.set("id", ids::cellPrefix + std::to_string(cell.number));
         element.set("tabIndex", -1);
         row.call<void>("appendChild", element);
         cells_.push_back(element);
@@ -186,10 +186,10 @@ void WebFace::end() {
     emscripten_html5_remove_all_event_listeners();
     sequencer_.reset();
     // A page cannot close a tab the user opened; an installed app's window it can.
-    val main = byId("frmMain");
+    val main = byId(ids::page);
     main.set("textContent", std::string());
     val ended = document().call<val>("createElement", std::string("p"));
-    ended.set("id", "ended");
+    ended.set("id", std::string(ids::ended));
     ended.call<void>("setAttribute", std::string("role"), std::string("status"));
     ended.set("textContent", std::string(endedText));
     main.call<void>("appendChild", ended);
@@ -203,8 +203,8 @@ void WebFace::showChange(Part part) {
     switch (part) {
     case Part::background: document()["body"]["style"].set("backgroundColor", cssColour(shown.background)); break;
     case Part::message:
-        byId("messageShown").set("textContent", shown.message);
-        byId("messageSpoken").set("textContent", shown.spokenMessage);  // what the live region reads out
+        byId(ids::messageShown).set("textContent", shown.message);
+        byId(ids::messageSpoken).set("textContent", shown.spokenMessage);  // what the live region reads out
         break;
     case Part::stepCaption: byId(Control::stepButton).set("textContent", shown.stepCaption); break;
     case Part::result: showResult(); break;
@@ -256,7 +256,7 @@ void WebFace::showFrame(const RevealFrame& frame) const {
 
 void WebFace::showTable() {
     const TableModel& table = state().table;
-    val grid = byId("table");
+    val grid = byId(ids::grid);
     if (table.empty()) {
         // The table goes: so does the focus it had.
         if (grid.call<bool>("contains", document()["activeElement"])) byId(focusWhenTableGoes).call<void>("focus");

@@ -107,12 +107,11 @@ std::string arrangementRules(Layout::Arrangement arrangement, bool whole, const 
         const Layout::BoxFormula& box = f.controls.at(static_cast<std::size_t>(control.control));
         const bool table = control.control == Control::table;
         // The grid of cells lies on the table's canvas.
-        out << indent << "#" << control.name << (table ? ", #table" : "") << " { left: " << box.x.css(whole)
-            << "; top: " << box.y.css(whole);
+        out << indent << "#" << control.name << (table ? std::string(", #") + web::ids::grid : "")
+            << " { left: " << box.x.css(whole) << "; top: " << box.y.css(whole);
         if (!control.sizedToText) out << "; width: " << box.width.css(whole) << "; height: " << box.height.css(whole);
         if (!table && designed) {
-            out << "; font: "
-                << web::cssFont(control.face, box.font.css(whole), control.bold, control.italic, true)
+            out << "; font: " << web::cssFont(control.face, box.font.css(whole), control.bold, control.italic, true)
                 << "; color: " << cssColour(control.colour);
         } else if (!table) {
             out << "; font-size: " << box.font.css(whole);
@@ -145,16 +144,17 @@ std::string stylesheetColours() {
            ";\n  --button-pressed-face: " + cssColour(design::buttonPressedFace) +
            ";\n  --button-pressed-border: " + cssColour(design::buttonPressedBorder) +
            ";\n}\n"
-           "#ended, #noScript { left: " +
-           web::px(design::endedMargin) + "; top: " + web::px(design::endedMargin) +
-           "; right: " + web::px(design::endedMargin) +
+           "#" +
+           web::ids::ended + ", #" + web::ids::noScript + " { left: " + web::px(design::endedMargin) +
+           "; top: " + web::px(design::endedMargin) + "; right: " + web::px(design::endedMargin) +
            "; font: " + web::cssFont(message.face, web::px(message.pixels), message.bold, message.italic, true) +
            "; color: " + cssColour(message.colour) + "; }\n";
 }
 
 // Without JavaScript: its line over the greeting, on the page's own background.
 std::string stylesheetNoScript(Colour background) {
-    return "#noScript { position: fixed; z-index: 1; margin: 0; padding: " + web::px(design::endedMargin) +
+    return "#" + std::string(web::ids::noScript) +
+           " { position: fixed; z-index: 1; margin: 0; padding: " + web::px(design::endedMargin) +
            "; left: 0; right: 0; top: 0; background: " + cssColour(background) + "; }\n";
 }
 
@@ -251,6 +251,23 @@ bool replace(std::string& text, const std::string& marker, const std::string& wi
     return true;
 }
 
+// Every @ID:KEY@ as the element's id (page_text.h); a key with no element is a fault of the build.
+bool fillIds(std::string& text, const char* what) {
+    static const std::string marker = "@ID:";
+    for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at)) {
+        const std::size_t end = text.find('@', at + marker.size());
+        const std::string key =
+            end == std::string::npos ? "" : text.substr(at + marker.size(), end - at - marker.size());
+        const char* id = web::elementId(key);
+        if (!id) {
+            std::fprintf(stderr, "write_page: no element %s in %s\n", key.c_str(), what);
+            return false;
+        }
+        text.replace(at, end + 1 - at, id);
+    }
+    return true;
+}
+
 bool read(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream contents;
@@ -284,6 +301,7 @@ int writePage(const std::string& sources, const std::string& output) {
         return 1;
     }
     const bool filled =
+        fillIds(page, "index.html") && fillIds(stylesheet, "zorbelio.css") && fillIds(boot, "boot.js") &&
         replace(page, "@TITLE@", html(design::title)) && replace(page, "@GREETING@", html(first.message)) &&
         replace(page, "@GREETING_SPOKEN@", html(first.spokenMessage)) &&
         replace(page, "@STEP_CAPTION@", html(first.stepCaption)) &&

@@ -226,7 +226,8 @@ TEST(Layout, TheFittedDesignsFormulasMapItAsTheViewportDoes) {
         ASSERT_EQ(layout.arrangement(), Layout::Arrangement::designed) << window.width << "x" << window.height;
         for (const design::ControlDesign& control : design::controls) {
             const Layout::Placement placed = layout.place(control.control);
-            EXPECT_EQ(placed.box, viewport.map(control.box)) << control.name << " at " << window.width << "x" << window.height;
+            EXPECT_EQ(placed.box, viewport.map(control.box))
+                << control.name << " at " << window.width << "x" << window.height;
             EXPECT_EQ(placed.fontPixels, viewport.pixels(control.pixels)) << control.name;
         }
         for (int n = 0; n < tableSize; ++n) EXPECT_EQ(layout.cell(n), viewport.map(design::cellBox(n))) << n;

@@ -27,9 +27,7 @@ private slots:
     void cellsOfAClearedTableAreStale();
 
 private:
-    void drawTable() {
-        shown.draw();
-    }
+    void drawTable() { shown.draw(); }
     QAccessibleInterface* table() const { return QAccessible::queryAccessibleInterface(canvas); }
 
     testing::DrawnTable shown;

@@ -28,9 +28,7 @@ private slots:
     void followsEveryChangeOfTheViewport();
 
 private:
-    void drawTable() {
-        shown.draw();
-    }
+    void drawTable() { shown.draw(); }
     void focusCanvas() {
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
