@@ -3,10 +3,13 @@
 // with, in index.html; the design fitted to the window in CSS alone, with every control's
 // font and colour, in zorbelio.css, so that the browser shows the greeting before the module
 // has loaded (the module then places everything itself, at the same pixels); the boot script's
-// pressing keys; the manifest's colours; and what each of the page's fonts is cut from and to.
+// pressing keys; the manifest's colours; the elements' ids and the browser's WebAssembly test,
+// the same in the boot script and the service worker; and what each of the page's fonts is cut
+// from and to.
 // Usage (under Node.js): write_page SITE_SOURCES OUTPUT
-//   SITE_SOURCES holds index.html.in, zorbelio.css.in, boot.js.in and manifest.webmanifest.in;
-//   OUTPUT gets index.html, zorbelio.css, boot.js, manifest.webmanifest, fonts.txt (one font to
+//   SITE_SOURCES holds index.html.in, zorbelio.css.in, boot.js.in, manifest.webmanifest.in and
+//   sw.js.in; OUTPUT gets index.html, zorbelio.css, boot.js, manifest.webmanifest, sw.js.in
+//   (the service worker, to be finished with the version's files), fonts.txt (one font to
 //   cut a line: file, "page" or "fetched", source family, source style, name, code points in hex) and
 //   icon-background.txt (the colour home-screen icons are filled with).
 #include <cstdio>
@@ -296,13 +299,17 @@ int writePage(const std::string& sources, const std::string& output) {
     std::string stylesheet;
     std::string boot;
     std::string manifest;
+    std::string worker;
     if (!read(sources + "/index.html.in", page) || !read(sources + "/zorbelio.css.in", stylesheet) ||
-        !read(sources + "/boot.js.in", boot) || !read(sources + "/manifest.webmanifest.in", manifest)) {
+        !read(sources + "/boot.js.in", boot) || !read(sources + "/manifest.webmanifest.in", manifest) ||
+        !read(sources + "/sw.js.in", worker)) {
         return 1;
     }
     const bool filled =
         fillIds(page, "index.html") && fillIds(stylesheet, "zorbelio.css") && fillIds(boot, "boot.js") &&
-        replace(page, "@TITLE@", html(design::title)) && replace(page, "@GREETING@", html(first.message)) &&
+        replace(boot, "@WEBASSEMBLY@", web::webAssemblyTest) &&
+        replace(worker, "@WEBASSEMBLY@", web::webAssemblyTest) && replace(page, "@TITLE@", html(design::title)) &&
+        replace(page, "@GREETING@", html(first.message)) &&
         replace(page, "@GREETING_SPOKEN@", html(first.spokenMessage)) &&
         replace(page, "@STEP_CAPTION@", html(first.stepCaption)) &&
         replace(page, "@EXIT_CAPTION@", html(design::exitCaption)) &&
@@ -322,7 +329,8 @@ int writePage(const std::string& sources, const std::string& output) {
     if (!filled) return 1;
     return write(output + "/index.html", page) && write(output + "/zorbelio.css", stylesheet) &&
                    write(output + "/boot.js", boot) && write(output + "/manifest.webmanifest", manifest) &&
-                   write(output + "/fonts.txt", fontCuts()) && write(output + "/icon-background.txt", theme + "\n")
+                   write(output + "/sw.js.in", worker) && write(output + "/fonts.txt", fontCuts()) &&
+                   write(output + "/icon-background.txt", theme + "\n")
                ? 0
                : 1;
 }
