@@ -10,6 +10,7 @@
 
 #include "design.h"
 #include "input.h"
+#include "page_text.h"
 #include "web_face.h"
 
 namespace {
@@ -68,12 +69,13 @@ EM_BOOL onResize(int /*type*/, const EmscriptenUiEvent* /*event*/, void* /*data*
 
 int main() {
     // The presses of PROVACI made while the module loaded, to be carried out once it has
-    // started; none when the page has ended meanwhile (ESCI): then nothing starts.
+    // started, and the page's ending; none when the page has ended meanwhile (ESCI): then
+    // nothing starts.
     const emscripten::val takeOver = emscripten::val::global("zorbelioTakeOver");
     if (takeOver.typeOf().as<std::string>() != "function") return 0;
     const emscripten::val pressed = takeOver();
     if (pressed.isNull()) return 0;
-    static zorbelio::web::WebFace theFace(std::make_unique<zorbelio::ClockRandomSource>());
+    static zorbelio::web::WebFace theFace(std::make_unique<zorbelio::ClockRandomSource>(), pressed["end"]);
     face = &theFace;
     const auto step = selector(zorbelio::Control::stepButton);
     const auto exit = selector(zorbelio::Control::exitButton);
@@ -84,8 +86,9 @@ int main() {
         emscripten_set_keyup_callback(button->data(), nullptr, EM_FALSE, onButtonKey);
         emscripten_set_blur_callback(button->data(), nullptr, EM_FALSE, onButtonBlur);
     }
-    emscripten_set_keydown_callback("#table", nullptr, EM_FALSE, onGridKey);
-    emscripten_set_mousedown_callback("#table", nullptr, EM_FALSE, onGridPress);
+    static const std::string grid = std::string("#") + zorbelio::web::ids::grid;
+    emscripten_set_keydown_callback(grid.c_str(), nullptr, EM_FALSE, onGridKey);
+    emscripten_set_mousedown_callback(grid.c_str(), nullptr, EM_FALSE, onGridPress);
     // Rotation and the browser's zoom change the window's size in CSS pixels too.
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
     face->start();

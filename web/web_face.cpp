@@ -61,8 +61,8 @@ void setBox(const val& element, const Rect& box, bool sized) {
 
 }  // namespace
 
-WebFace::WebFace(std::unique_ptr<RandomSource> random)
-    : sequencer_(std::make_unique<StepSequencer>(*this, std::move(random))) {}
+WebFace::WebFace(std::unique_ptr<RandomSource> random, emscripten::val showEnd)
+    : showEnd_(std::move(showEnd)), sequencer_(std::make_unique<StepSequencer>(*this, std::move(random))) {}
 
 void WebFace::start() {
     // The greeting and the address are the page's own (its first frame); the grid is made
@@ -185,15 +185,7 @@ void WebFace::end() {
     ended_ = true;
     emscripten_html5_remove_all_event_listeners();
     sequencer_.reset();
-    // A page cannot close a tab the user opened; an installed app's window it can.
-    val main = byId(ids::page);
-    main.set("textContent", std::string());
-    val ended = document().call<val>("createElement", std::string("p"));
-    ended.set("id", std::string(ids::ended));
-    ended.call<void>("setAttribute", std::string("role"), std::string("status"));
-    ended.set("textContent", std::string(endedText));
-    main.call<void>("appendChild", ended);
-    val::global("window").call<void>("close");
+    showEnd_();  // the boot script's ending, the page's one
 }
 
 // --- the screen's changes ---

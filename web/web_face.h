@@ -22,7 +22,8 @@ namespace zorbelio::web {
 // in CSS pixels, fitted to the browser's window (its viewport).
 class WebFace final : public Screen {
 public:
-    explicit WebFace(std::unique_ptr<RandomSource> random);
+    // `showEnd`: the page's ending, the boot script's (a function), which ESCI calls.
+    WebFace(std::unique_ptr<RandomSource> random, emscripten::val showEnd);
 
     // The module has loaded: take the page over from its first frame (the greeting, placed
     // by its stylesheet), place everything and start the trick.
@@ -34,7 +35,8 @@ public:
     // A key in the grid, with the modifiers held: the screen's table key (its current cell
     // moved by the arrows, Home and End alone); true if it was one.
     bool gridKey(const std::string& key, Modifiers held) { return tableKey(key, held); }
-    // ESCI: the page shows that the trick has ended; nothing more happens until a reload.
+    // ESCI: the page shows that the trick has ended, as the boot script shows it; nothing more
+    // happens until a reload.
     void end();
     bool ended() const { return ended_; }
     // Paints the canvas now: once a frame at most, when something asked for it.
@@ -62,12 +64,13 @@ private:
 
     Viewport viewport_{Viewport::Start::fit};  // the page fills the browser's window
     WindowMetrics insets_;                     // the safe area's, as the browser has them
-    int focused_ = 0;  // the cell that holds the grid's place in the Tab order
+    int focused_ = 0;                          // the cell that holds the grid's place in the Tab order
     bool ended_ = false;
     bool paintAsked_ = false;
     double revealStart_ = 0;  // when the latest reveal began, in performance.now()'s milliseconds
     bool revealMoving_ = false;
-    bool revealLoop_ = false;             // a frame loop runs the motion
+    bool revealLoop_ = false;  // a frame loop runs the motion
+    emscripten::val showEnd_;
     std::vector<emscripten::val> cells_;  // the grid's elements, made once
     std::unique_ptr<StepSequencer> sequencer_;
 };
