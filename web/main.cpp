@@ -69,13 +69,13 @@ EM_BOOL onResize(int /*type*/, const EmscriptenUiEvent* /*event*/, void* /*data*
 
 int main() {
     // The presses of PROVACI made while the module loaded, to be carried out once it has
-    // started, and the page's ending; none when the page has ended meanwhile (ESCI): then
-    // nothing starts.
+    // started, with the page's calls the module shares (its message, its ending); none when
+    // the page has ended meanwhile (ESCI): then nothing starts.
     const emscripten::val takeOver = emscripten::val::global("zorbelioTakeOver");
     if (takeOver.typeOf().as<std::string>() != "function") return 0;
     const emscripten::val pressed = takeOver();
     if (pressed.isNull()) return 0;
-    static zorbelio::web::WebFace theFace(std::make_unique<zorbelio::ClockRandomSource>(), pressed["end"]);
+    static zorbelio::web::WebFace theFace(std::make_unique<zorbelio::ClockRandomSource>(), pressed);
     face = &theFace;
     const auto step = selector(zorbelio::Control::stepButton);
     const auto exit = selector(zorbelio::Control::exitButton);

@@ -61,8 +61,8 @@ void setBox(const val& element, const Rect& box, bool sized) {
 
 }  // namespace
 
-WebFace::WebFace(std::unique_ptr<RandomSource> random, emscripten::val showEnd)
-    : showEnd_(std::move(showEnd)), sequencer_(std::make_unique<StepSequencer>(*this, std::move(random))) {}
+WebFace::WebFace(std::unique_ptr<RandomSource> random, emscripten::val page)
+    : page_(std::move(page)), sequencer_(std::make_unique<StepSequencer>(*this, std::move(random))) {}
 
 void WebFace::start() {
     // The greeting and the address are the page's own (its first frame); the grid is made
@@ -185,7 +185,7 @@ void WebFace::end() {
     ended_ = true;
     emscripten_html5_remove_all_event_listeners();
     sequencer_.reset();
-    showEnd_();  // the boot script's ending, the page's one
+    page_["end"]();  // the boot script's ending, the page's one
 }
 
 // --- the screen's changes ---
@@ -195,8 +195,7 @@ void WebFace::showChange(Part part) {
     switch (part) {
     case Part::background: document()["body"]["style"].set("backgroundColor", cssColour(shown.background)); break;
     case Part::message:
-        byId(ids::messageShown).set("textContent", shown.message);
-        byId(ids::messageSpoken).set("textContent", shown.spokenMessage);  // what the live region reads out
+        page_["showMessage"](shown.message, shown.spokenMessage);  // the live region reads the second
         break;
     case Part::stepCaption: byId(Control::stepButton).set("textContent", shown.stepCaption); break;
     case Part::result: showResult(); break;

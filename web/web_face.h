@@ -22,8 +22,10 @@ namespace zorbelio::web {
 // in CSS pixels, fitted to the browser's window (its viewport).
 class WebFace final : public Screen {
 public:
-    // `showEnd`: the page's ending, the boot script's (a function), which ESCI calls.
-    WebFace(std::unique_ptr<RandomSource> random, emscripten::val showEnd);
+    // `page`: the boot script's calls that the module shares, as its take-over hands them
+    // over: showMessage(shown, spoken), the message as shown and as read out; end(), the
+    // page's ending.
+    WebFace(std::unique_ptr<RandomSource> random, emscripten::val page);
 
     // The module has loaded: take the page over from its first frame (the greeting, placed
     // by its stylesheet), place everything and start the trick.
@@ -69,8 +71,8 @@ private:
     bool paintAsked_ = false;
     double revealStart_ = 0;  // when the latest reveal began, in performance.now()'s milliseconds
     bool revealMoving_ = false;
-    bool revealLoop_ = false;  // a frame loop runs the motion
-    emscripten::val showEnd_;
+    bool revealLoop_ = false;             // a frame loop runs the motion
+    emscripten::val page_;                // the boot script's calls
     std::vector<emscripten::val> cells_;  // the grid's elements, made once
     std::unique_ptr<StepSequencer> sequencer_;
 };
