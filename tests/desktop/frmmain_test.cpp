@@ -283,8 +283,9 @@ void FrmMainTest::revealGrowsAndFadesInThenHoldsStill() {
     QCOMPARE(frame(), revealFrame(0));
     QCOMPARE(inkBox(shot(), result->geometry()), QRect());
     // Halfway: the core's frame, smaller than the symbol at rest and not yet its full cyan.
-    revealMotion()->setCurrentTime(revealDuration / 2);
-    QCOMPARE(frame(), revealFrame(revealDuration / 2));
+    constexpr int middle = revealDuration / 2;
+    revealMotion()->setCurrentTime(middle);
+    QCOMPARE(frame(), revealFrame(middle));
     QImage image = shot();
     const QRect halfway = inkBox(image, result->geometry());
     QVERIFY(!halfway.isEmpty());

@@ -47,7 +47,9 @@ public:
     int reads = 0;               // the questions answered
 
 public slots:
-    QDBusVariant Read(const QString& readGroup, const QString& readKey, const QDBusMessage& message) {
+    // D-Bus's names, as the portal has them.
+    QDBusVariant Read(const QString& readGroup, const QString& readKey,  // NOLINT(readability-identifier-naming)
+                      const QDBusMessage& message) {
         ++reads;
         if (readGroup != group || readKey != key || !animations.isValid()) {
             message.setDelayedReply(true);  // the error below is the answer
@@ -59,7 +61,8 @@ public slots:
     }
 
 signals:
-    void SettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+    void SettingChanged(const QString& group, const QString& key,  // NOLINT(readability-identifier-naming)
+                        const QDBusVariant& value);
 };
 
 class MotionSettingTest : public QObject {
