@@ -102,7 +102,7 @@ Layout::Formulas fittedFormulas() {
         f.named.push_back(length.named(part));
         return f.named.back();
     };
-    const L u = name("u", min(L::windowWidth() / design::size.width, L::windowHeight() / design::size.height));
+    const L u = name("u", Viewport::fitFactorFormula());
     const L x0 = name("x0", rounded((L::windowWidth() - u * design::size.width) / 2));
     const L y0 = name("y0", rounded((L::windowHeight() - u * design::size.height) / 2));
     const auto scaled = [&u](int designPixels) { return rounded(u * designPixels); };

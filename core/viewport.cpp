@@ -20,8 +20,13 @@ Viewport::Viewport(Start start) : start_(start) {
     if (start_ == Start::design) requested_ = 1.0;
 }
 
+Length Viewport::fitFactorFormula() {
+    return min(Length::windowWidth() / designSize.width, Length::windowHeight() / designSize.height);
+}
+
 double Viewport::fitFactor() const {
-    return std::min(double(window_.width) / designSize.width, double(window_.height) / designSize.height);
+    static const Length formula = fitFactorFormula();
+    return formula.value({.width = double(window_.width), .height = double(window_.height)});
 }
 
 bool Viewport::fitted() const {

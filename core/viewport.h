@@ -10,6 +10,7 @@
 
 #include "design.h"
 #include "geometry.h"
+#include "length.h"
 
 namespace zorbelio {
 
@@ -38,8 +39,10 @@ public:
     // Design pixels to window pixels: scale, then offset.
     double scale() const { return scale_; }
     Point offset() const { return offset_; }
-    // min(width / 800, height / 600): the largest scale that shows the whole design.
+    // min(width / 800, height / 600): the largest scale that shows the whole design; as a
+    // formula of the window, for the fitted design's formulas (layout.h) too.
     double fitFactor() const;
+    static Length fitFactorFormula();
     // The window's size as last set.
     Size windowSize() const { return window_; }
     // Whether the design is at the fit factor, centred: the page always, --fit until a zoom
