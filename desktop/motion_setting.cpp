@@ -30,6 +30,11 @@ QVariant unwrapped(QVariant value) {
 }  // namespace
 
 MotionSetting::MotionSetting(QObject* parent) : QObject(parent) {
+    // Once the event loop runs: the window's start waits for nothing of the bus.
+    QMetaObject::invokeMethod(this, &MotionSetting::ask, Qt::QueuedConnection);
+}
+
+void MotionSetting::ask() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
     bus.connect(portal, portalPath, settings, QStringLiteral("SettingChanged"), this,

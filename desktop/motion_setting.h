@@ -18,7 +18,7 @@ class MotionSetting : public QObject {
     Q_OBJECT
 
 public:
-    // Asks the portal at once, without waiting for its answer.
+    // Asks the portal as soon as the event loop runs, without waiting for its answer.
     explicit MotionSetting(QObject* parent = nullptr);
 
     Motion motion() const { return motion_; }
@@ -31,6 +31,7 @@ private slots:
     void settingChanged(const QString& group, const QString& key, const QDBusVariant& value);
 
 private:
+    void ask();
     void take(const QVariant& value);
 
     Motion motion_ = Motion::full;
