@@ -78,7 +78,8 @@ def one(root, role, name=None):
     return found[0]
 
 
-pyatspi.Registry.registerEventListener(record, "object:state-changed:showing", "object:state-changed:focused")
+LISTENED = ("object:state-changed:showing", "object:state-changed:focused")
+pyatspi.Registry.registerEventListener(record, *LISTENED)
 app = None
 pump(15, lambda: find_app() is not None)
 app = find_app()
@@ -148,10 +149,18 @@ def focus_round_trip():
     return pump(0.5, lambda: any(e[0] == "object:state-changed:focused" for e in events))
 
 
-listened = time.monotonic() + 20
+# The program asks the registry for the listeners as it connects, then follows its news of
+# new ones: a listener registered between the two may be news it never gets. Until an event comes
+# through, this client registers its listeners anew every few round trips, as news again.
+listened = time.monotonic() + 30
+trips = 0
 while not focus_round_trip():
     if time.monotonic() > listened:
-        fail("no event from the program in 20 s")
+        fail("no event from the program in 30 s")
+    trips += 1
+    if trips % 4 == 0:
+        pyatspi.Registry.deregisterEventListener(record, *LISTENED)
+        pyatspi.Registry.registerEventListener(record, *LISTENED)
 pump(0.5)  # the rest of the round trip's events
 table = one(frame, pyatspi.ROLE_TABLE)
 greeting = "Io sono un computer speciale, perché sono capace di leggere il tuo pensiero..."
