@@ -2,6 +2,8 @@
 // Symbol drawing, table dealing and the clock-seeded random source.
 #include "symbol_table.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <chrono>
 
@@ -17,13 +19,22 @@ std::uint64_t mix(std::uint64_t z) {
     return z ^ (z >> 31);
 }
 
-// A float's bits. The standard library of Debian 12's Emscripten (libc++ 14) has no
-// std::bit_cast yet; the compiler's own builtin, which it is made of, does the same.
+// A float's bits, and the float of some bits. The standard library of Debian 12's Emscripten
+// (libc++ 14) has no std::bit_cast yet; the compiler's own builtin, which it is made of, does
+// the same.
 std::uint32_t bitsOf(float value) {
 #if defined(__cpp_lib_bit_cast)
     return std::bit_cast<std::uint32_t>(value);
 #else
     return __builtin_bit_cast(std::uint32_t, value);
+#endif
+}
+
+float floatOf(std::uint32_t bits) {
+#if defined(__cpp_lib_bit_cast)
+    return std::bit_cast<float>(bits);
+#else
+    return __builtin_bit_cast(float, bits);
 #endif
 }
 
@@ -98,17 +109,61 @@ int symbolCode(float u) {
     return roundHalfEven(y);
 }
 
-Symbol newSymbol(RandomSource& random) {
-    auto code = static_cast<char>(symbolCode(random.nextUniform()));
-    if (code >= 'A' && code <= 'Z') code = static_cast<char>(code - 'A' + 'a');
-    return Symbol(1, code);
+namespace {
+
+// The lower-cased character of each code from 66 to 106.
+constexpr int firstCode = 66;
+constexpr int codeCount = 41;
+constexpr std::array<char, codeCount> characters = [] {
+    std::array<char, codeCount> made{};
+    for (int i = 0; i < codeCount; ++i) {
+        const int code = firstCode + i;
+        made[i] = static_cast<char>(code <= 'Z' ? code - 'A' + 'a' : code);
+    }
+    return made;
+}();
+
+// symbolCode() is a step function of u that never falls: lowest[i] is the least float u whose
+// code is at least 66 + i, found from symbolCode() itself by bisection over the bit patterns
+// of [0, 1) (which order non-negative floats as their values), once, at start-up.
+const std::array<float, codeCount> lowest = [] {
+    std::array<float, codeCount> made{};
+    for (int i = 0; i < codeCount; ++i) {
+        std::uint32_t low = 0;              // the code of 0 is 66: at most the one wanted
+        std::uint32_t high = bitsOf(1.0f);  // beyond every u: the least bits with the code
+        while (low < high) {
+            const std::uint32_t middle = low + (high - low) / 2;
+            if (symbolCode(floatOf(middle)) >= firstCode + i) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+        made[i] = floatOf(low);
+    }
+    return made;
+}();
+
+// The index of u's code, exactly as symbolCode() gives it: u * 40 is within one of it, and the
+// two nearest steps settle it. No branch, so no misprediction on random values.
+int codeIndex(float u) {
+    const int guess = std::clamp(static_cast<int>(u * 40.0f), 0, codeCount - 2);
+    return guess + static_cast<int>(u >= lowest[guess + 1]) - static_cast<int>(u < lowest[guess]);
 }
+
+}  // namespace
+
+Symbol newSymbol(RandomSource& random) { return Symbol(1, characters[codeIndex(random.nextUniform())]); }
 
 void dealTable(SymbolTable& table, RandomSource& random) {
     random.reseed();
     table.secretSymbol = newSymbol(random);
     for (int i = 0; i < tableSize; ++i) {
-        table.entries[i] = (i % secretStride == 0) ? table.secretSymbol : newSymbol(random);
+        if (i % secretStride == 0) {
+            table.entries[i] = table.secretSymbol;
+        } else {
+            table.entries[i].assign(1, characters[codeIndex(random.nextUniform())]);
+        }
     }
 }
 

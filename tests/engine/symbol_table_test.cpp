@@ -9,6 +9,8 @@
 #include <map>
 #include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "exact_draw.h"
 #include "scripted_random.h"
@@ -41,6 +43,46 @@ TEST(SymbolCode, MatchesExactArithmeticForEveryGeneratorValue) {
         if (code != referenceCode(k)) {
             FAIL() << "u = " << k << " * 2^-24 gave code " << code << ", exact arithmetic gives " << referenceCode(k);
         }
+    }
+}
+
+// The character of a code, lower-cased, as the draw's steps say.
+char characterOf(int code) { return static_cast<char>(code >= 'A' && code <= 'Z' ? code - 'A' + 'a' : code); }
+
+// newSymbol() finds the code by its steps, not by the arithmetic: it must agree with
+// symbolCode() on every generator value, and on every float next to a step, where the
+// generator's values are not the only floats (below 0.5 floats are finer than 2^-24).
+TEST(NewSymbol, AgreesWithTheArithmeticOnEveryGeneratorValue) {
+    EnumeratingRandom every;
+    for (std::uint32_t k = 0; k < generatorValues; ++k) {
+        const float u = ClockRandomSource::toUniform(k << 8);
+        const Symbol s = newSymbol(every);
+        if (s != std::string(1, characterOf(symbolCode(u)))) {
+            FAIL() << "u = " << k << " * 2^-24 gave " << s << ", its code " << symbolCode(u) << " is "
+                   << characterOf(symbolCode(u));
+        }
+    }
+}
+
+TEST(NewSymbol, AgreesWithTheArithmeticOnEveryFloatNearAStep) {
+    std::vector<float> values;
+    for (std::uint32_t bits = 0; bits < 4096; ++bits) values.push_back(std::bit_cast<float>(bits));  // the smallest
+    int previousCode = 66;
+    int steps = 0;
+    for (std::uint32_t bits = 0; bits < std::bit_cast<std::uint32_t>(1.0f); bits += 4096) {
+        const int code = symbolCode(std::bit_cast<float>(bits));
+        if (code == previousCode) continue;
+        previousCode = code;
+        ++steps;
+        // A step lies in the last 4096 floats: every one of them, and as many past it.
+        for (std::uint32_t near = bits - 4096; near < bits + 4096; ++near) values.push_back(std::bit_cast<float>(near));
+    }
+    ASSERT_EQ(steps, 40) << "the codes 66 to 106 are 40 steps apart";
+    values.push_back(std::nextafter(1.0f, 0.0f));
+    ScriptedRandom random(values);
+    for (const float u : values) {
+        const Symbol s = newSymbol(random);
+        ASSERT_EQ(s, std::string(1, characterOf(symbolCode(u)))) << "u = " << std::hexfloat << u;
     }
 }
 
