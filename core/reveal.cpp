@@ -20,4 +20,18 @@ RevealFrame revealFrame(double elapsed, Motion motion) {
     return {.scale = firstScale + (1 - firstScale) * eased, .opacity = eased};
 }
 
+RevealFrame RevealClock::start(double now, Motion motion) {
+    started_ = now;
+    const RevealFrame first = revealFrame(0, motion);
+    running_ = !first.atRest();
+    return first;
+}
+
+RevealFrame RevealClock::step(double now) {
+    if (!running_) return {};
+    const RevealFrame frame = revealFrame(now - started_);
+    running_ = !frame.atRest();
+    return frame;
+}
+
 }  // namespace zorbelio

@@ -30,4 +30,24 @@ struct RevealFrame {
 // frame, from revealDuration on (or at once with less motion) the symbol at rest.
 RevealFrame revealFrame(double elapsed, Motion motion = Motion::full);
 
+// The reveal's running rule, which each face steps on a clock of its own (times in
+// milliseconds, on any clock that only goes forward): the first frame at once when the symbol
+// shows; motion only with full motion; running until the symbol is at rest or goes. A face
+// asks for another frame while running() holds.
+class RevealClock {
+public:
+    // The symbol begins to show at `now`: its first frame (at rest with less motion).
+    RevealFrame start(double now, Motion motion);
+    // The frame at `now`, and the symbol at rest from the end of its motion on.
+    RevealFrame step(double now);
+    // The symbol goes (or the face ends): at rest, not running.
+    void stop() { running_ = false; }
+
+    bool running() const { return running_; }
+
+private:
+    double started_ = 0;
+    bool running_ = false;
+};
+
 }  // namespace zorbelio

@@ -16,18 +16,18 @@ ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent), revealMotion(new QVa
     revealMotion->setEndValue(double{revealDuration});
     revealMotion->setDuration(revealDuration);
     connect(revealMotion, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& elapsed) { show(revealFrame(elapsed.toDouble())); });
-    connect(revealMotion, &QVariantAnimation::finished, this, [this] { show(RevealFrame{}); });
+            [this](const QVariant& elapsed) { show(clock_.step(elapsed.toDouble())); });
 }
 
 void ResultLabel::reveal(Motion motion) {
     revealMotion->stop();
-    show(revealFrame(0, motion));
-    if (motion == Motion::full) revealMotion->start();  // it stops by itself at its end
+    show(clock_.start(0, motion));
+    if (clock_.running()) revealMotion->start();  // its last value is the end: it stops by itself
 }
 
 void ResultLabel::rest() {
     revealMotion->stop();
+    clock_.stop();
     show(RevealFrame{});
 }
 

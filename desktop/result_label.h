@@ -37,6 +37,7 @@ private:
     void show(const RevealFrame& frame);
 
     QVariantAnimation* revealMotion = nullptr;  // its value: the milliseconds since the reveal
+    RevealClock clock_;
     RevealFrame frame_;
 };
 

@@ -38,6 +38,28 @@ TEST(Reveal, GrowsAndBrightensEveryFrameFasterAtFirst) {
     EXPECT_NEAR(half.opacity, 0.875, 0.001);
 }
 
+// The running rule both faces step: the first frame at once, frames until at rest, none once
+// the symbol goes, and a new reveal starting over from its own moment.
+TEST(RevealClock, RunsFromTheFirstFrameUntilAtRestOrStopped) {
+    RevealClock clock;
+    EXPECT_FALSE(clock.running());
+    EXPECT_EQ(clock.start(1000, Motion::full), revealFrame(0));
+    EXPECT_TRUE(clock.running());
+    EXPECT_EQ(clock.step(1000 + 300), revealFrame(300));
+    EXPECT_TRUE(clock.running());
+    EXPECT_TRUE(clock.step(1000 + revealDuration).atRest());
+    EXPECT_FALSE(clock.running());
+    EXPECT_TRUE(clock.step(5000).atRest());  // a frame asked for before it stopped
+
+    EXPECT_EQ(clock.start(8000, Motion::full), revealFrame(0));
+    clock.stop();  // the symbol goes mid-motion
+    EXPECT_FALSE(clock.running());
+    EXPECT_TRUE(clock.step(8100).atRest());
+
+    EXPECT_TRUE(clock.start(9000, Motion::reduced).atRest());
+    EXPECT_FALSE(clock.running());
+}
+
 TEST(Reveal, LessMotionShowsTheEndAtOnce) {
     for (const double ms : {-1.0, 0.0, 100.0, double{revealDuration}}) {
         EXPECT_TRUE(revealFrame(ms, Motion::reduced).atRest()) << ms << " ms";
