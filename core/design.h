@@ -82,7 +82,6 @@ inline constexpr Colour buttonPressedBorder{.red = 0, .green = 84, .blue = 153};
 
 // The table: 6 columns of 100 pixels, rows of 30; each number's symbol 50 pixels to its right.
 inline constexpr int columns = 6;
-inline constexpr int gridRows = 20;  // the grid's rows; the 100 numbers fill 17 of them
 inline constexpr int columnWidth = 100;
 inline constexpr int rowHeight = 30;
 inline constexpr int symbolOffset = 50;

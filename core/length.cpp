@@ -21,7 +21,6 @@ struct Length::Node {
         minimum,
         maximum,
         round,
-        floor,
         named
     };
     Kind kind = Kind::constant;
@@ -67,7 +66,6 @@ double evaluate(const Node& node, const WindowMetrics& w) {
     case Kind::minimum: return std::min(evaluate(*node.a, w), evaluate(*node.b, w));
     case Kind::maximum: return std::max(evaluate(*node.a, w), evaluate(*node.b, w));
     case Kind::round: return std::floor(evaluate(*node.a, w) + 0.5);
-    case Kind::floor: return std::floor(evaluate(*node.a, w));
     case Kind::named: return evaluate(*node.a, w);
     }
     return 0;
@@ -117,12 +115,11 @@ void write(const Node& node, bool whole, std::string& out) {
     case Kind::minimum: both("min"); return;
     case Kind::maximum: both("max"); return;
     case Kind::round:
-    case Kind::floor:
         if (!whole) {
             write(*node.a, whole, out);
             return;
         }
-        out += node.kind == Kind::round ? "round(" : "round(down, ";
+        out += "round(";
         write(*node.a, whole, out);
         out += ", 1px)";
         return;
@@ -148,7 +145,6 @@ Length operator/(const Length& a, double divisor) { return Length(make(Kind::quo
 Length min(const Length& a, const Length& b) { return Length(make(Kind::minimum, a.node_, b.node_)); }
 Length max(const Length& a, const Length& b) { return Length(make(Kind::maximum, a.node_, b.node_)); }
 Length rounded(const Length& a) { return Length(make(Kind::round, a.node_)); }
-Length floored(const Length& a) { return Length(make(Kind::floor, a.node_)); }
 Length clamp(const Length& value, const Length& low, const Length& high) { return max(low, min(value, high)); }
 
 Length Length::named(const std::string& name) const {

@@ -39,9 +39,8 @@ public:
     friend Length operator/(const Length& a, double divisor);
     friend Length min(const Length& a, const Length& b);
     friend Length max(const Length& a, const Length& b);
-    // To the nearest whole pixel, halves up (as CSS round() does); and down.
+    // To the nearest whole pixel, halves up (as CSS round() does).
     friend Length rounded(const Length& a);
-    friend Length floored(const Length& a);
 
     // The same length under a name: CSS then writes it as var(--NAME), defined once by
     // definition(), so that a formula used in many places is written once.

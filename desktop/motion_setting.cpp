@@ -59,9 +59,7 @@ void MotionSetting::take(const QVariant& value) {
     const QVariant setting = unwrapped(value);
     if (setting.metaType() != QMetaType::fromType<bool>()) return;
     const Motion motion = setting.toBool() ? Motion::full : Motion::reduced;
-    if (motion == motion_) return;
     motion_ = motion;
-    emit changed();
 }
 
 }  // namespace zorbelio::desktop

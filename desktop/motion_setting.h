@@ -21,10 +21,8 @@ public:
     // Asks the portal as soon as the event loop runs, without waiting for its answer.
     explicit MotionSetting(QObject* parent = nullptr);
 
+    // Read at each reveal, so that a change of the setting holds from the next one.
     Motion motion() const { return motion_; }
-
-signals:
-    void changed();
 
 private slots:
     // The portal's signal: some setting changed (connected by name, as D-Bus signals are).

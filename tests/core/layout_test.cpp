@@ -255,10 +255,8 @@ TEST(Length, WorksOutAndWritesTheSameFormula) {
     EXPECT_EQ(text.value({.width = 1024, .height = 768}), 28);
     EXPECT_EQ(inset.value(phone), 20);
     EXPECT_EQ(rounded(Length(2.5)).value({}), 3);  // halves up, as CSS round() does
-    EXPECT_EQ(floored(Length(2.9)).value({}), 2);
     EXPECT_EQ((width * 0.5 - 10).value(phone), 170);
     EXPECT_EQ(text.css(), "max(14px, min(round((min(100vw, 100vh) / 22.5), 1px), 28px))");
     EXPECT_EQ(text.css(false), "max(14px, min((min(100vw, 100vh) / 22.5), 28px))");
     EXPECT_EQ(inset.css(), "calc(env(safe-area-inset-left, 0px) + 8px)");
-    EXPECT_EQ(floored(width / 3).css(), "round(down, (100vw / 3), 1px)");
 }

@@ -8,7 +8,6 @@
 #include <QDBusVariant>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QVariantAnimation>
 #include <QtTest>
 #include <memory>
@@ -104,26 +103,28 @@ void MotionSettingTest::readsThePortalAtTheStart() {
     const int before = settings->reads;
     MotionSetting read;
     QCOMPARE(read.motion(), Motion::full);  // until the portal answers
-    QSignalSpy changed(&read, &MotionSetting::changed);
     QTRY_COMPARE(settings->reads, before + 1);
     // Its answer has come once the answer to a later question has: the portal answers in turn.
     settings->animations = false;
     MotionSetting later;
     QTRY_COMPARE(later.motion(), Motion::reduced);
     QCOMPARE(int(read.motion()), motion);
-    QCOMPARE(changed.count(), motion == int(Motion::reduced) ? 1 : 0);
 }
 
 void MotionSettingTest::followsTheSettingWhenItChanges() {
     settings->animations = true;
     const int before = settings->reads;
     MotionSetting followed;
-    QSignalSpy changed(&followed, &MotionSetting::changed);
     QTRY_COMPARE(settings->reads, before + 1);  // asked after it began to listen
-    emit settings->SettingChanged(group, QStringLiteral("cursor-size"), QDBusVariant(false));
     emit settings->SettingChanged(group, key, QDBusVariant(false));
     QTRY_COMPARE(followed.motion(), Motion::reduced);
-    QCOMPARE(changed.count(), 1);
+    // Another key of the group is passed over: its change has come once the answer to a later
+    // question has, as the portal sends in turn.
+    emit settings->SettingChanged(group, QStringLiteral("cursor-size"), QDBusVariant(true));
+    settings->animations = false;
+    MotionSetting later;
+    QTRY_COMPARE(later.motion(), Motion::reduced);
+    QCOMPARE(followed.motion(), Motion::reduced);
     emit settings->SettingChanged(group, key, QDBusVariant(true));
     QTRY_COMPARE(followed.motion(), Motion::full);
 }
