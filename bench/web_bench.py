@@ -240,7 +240,7 @@ def main():
         # What a first visit fetches: every file but the module compiled to JavaScript, which
         # only a browser without WebAssembly asks for.
         files = [os.path.join(root, name) for root, _, names in os.walk(site) for name in names
-                 if not re.fullmatch(r"zorbelio\.wasm\.[0-9a-f]{8}\.js", name)]
+                 if browsers.unhashed(name) != "zorbelio.wasm.js"]
         compressed = sum(len(gzip.compress(open(f, "rb").read(), 9)) for f in files if not f.endswith(".woff2")) + \
             sum(os.path.getsize(f) for f in files if f.endswith(".woff2"))  # WOFF2 is compressed already
         page.open(1920, 1080, 2)

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The page's fonts: subsets of the Debian fonts the desktop draws with, as WOFF2.
 
-The list says, a font a line, what each is cut from and to, as the core writes it at build
+The list says, a font a line under a line of its columns' names, what each is cut from and to, as the core writes it at build
 time (write_page): the file's name; "page" for a font that goes inside the page (the first
 frame's texts), "fetched" for one the boot script fetches (the canvas's); the Debian family
 and style it is cut from, the subset's own family name, and the code points it keeps, in hex.
@@ -17,6 +17,8 @@ import os
 import sys
 
 from fontTools import subset, ttLib
+
+import site_facts
 
 logging.getLogger("fontTools").setLevel(logging.ERROR)  # its notes on tables it drops
 
@@ -66,11 +68,11 @@ def main():
     if len(sys.argv) != 5:
         sys.exit(__doc__)
     font_list, page, fetched, stamp = sys.argv[1:]
-    with open(font_list, encoding="utf-8") as f:
-        wanted = [line.rstrip("\n").split("\t") for line in f if line.strip()]
     fonts = installed()
     written = []
-    for file, where, family, style, name, codes in wanted:
+    for font in site_facts.read_fonts(font_list):
+        file, where, family, style, name, codes = (font[column] for column in
+                                                    ("file", "where", "family", "style", "name", "codes"))
         if where not in ("page", "fetched"):
             sys.exit(f"make_fonts.py: {file} is neither in the page nor fetched: {where}")
         source = fonts.get((family, style))

@@ -29,10 +29,9 @@ int devicePixels(double cssPixels, double ratio) { return static_cast<int>(std::
 
 std::string canvasFont(const char* face, int pixels) { return cssFont(face, pixels, true, false); }
 // The canvas's faces, which the boot script made from their files before the module started:
-// all there, any that a change of the page took away put back.
-bool canvasFontsLoaded() { return val::global("zorbelioCanvasFonts")().as<bool>(); }
+// any that a change of the page took away put back.
+void keepCanvasFonts() { val::global("zorbelioCanvasFonts")(); }
 
-void repaintWhenLoaded(void* face) { static_cast<WebFace*>(face)->repaint(); }
 EM_BOOL repaintInFrame(double /*time*/, void* face) {
     static_cast<WebFace*>(face)->repaint();
     return EM_FALSE;  // once
@@ -128,10 +127,7 @@ void WebFace::repaint() {
     context.call<void>("clearRect", 0, 0, width, height);
     const DisplayList& drawing = state().drawing;
     if (drawing.empty()) return;
-    if (!canvasFontsLoaded()) {
-        emscripten_set_timeout(repaintWhenLoaded, 50, this);
-        return;
-    }
+    keepCanvasFonts();
     const int pixels = devicePixels(layout.drawingPixels(), ratio);
     // Face by face, so that the font and its measures are set once each, not at every print.
     for (const bool symbols : {false, true}) {
@@ -213,28 +209,22 @@ void WebFace::showResult() {
     label.set("textContent", result.pictograph);
     label.call<void>("setAttribute", std::string("aria-label"), result.spoken);
     if (!result.showing()) {
-        revealMoving_ = false;  // the frame loop stops at its next frame
+        reveal_.stop();  // the frame loop stops at its next frame
         showFrame(RevealFrame{});
     }
 }
 
 void WebFace::startReveal() {
-    const Motion motion = browserMotion();
-    showFrame(revealFrame(0, motion));
-    revealMoving_ = motion == Motion::full;
-    if (!revealMoving_) return;
-    revealStart_ = emscripten_performance_now();
-    if (!revealLoop_) emscripten_request_animation_frame_loop(revealInFrame, this);
+    showFrame(reveal_.start(emscripten_performance_now(), browserMotion()));
+    if (!reveal_.running() || revealLoop_) return;  // a loop still asked for runs this one too
+    emscripten_request_animation_frame_loop(revealInFrame, this);
     revealLoop_ = true;
 }
 
 bool WebFace::revealStep(double time) {
-    if (revealMoving_ && !ended_) {
-        const RevealFrame frame = revealFrame(time - revealStart_);
-        showFrame(frame);
-        revealMoving_ = !frame.atRest();
-    }
-    revealLoop_ = revealMoving_ && !ended_;
+    if (ended_) reveal_.stop();
+    if (reveal_.running()) showFrame(reveal_.step(time));
+    revealLoop_ = reveal_.running();
     return revealLoop_;
 }
 

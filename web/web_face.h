@@ -40,7 +40,6 @@ public:
     // ESCI: the page shows that the trick has ended, as the boot script shows it; nothing more
     // happens until a reload.
     void end();
-    bool ended() const { return ended_; }
     // Paints the canvas now: once a frame at most, when something asked for it.
     void repaint();
     // One frame of the revealed symbol's motion, at the frame's time (performance.now()'s
@@ -69,9 +68,8 @@ private:
     int focused_ = 0;                          // the cell that holds the grid's place in the Tab order
     bool ended_ = false;
     bool paintAsked_ = false;
-    double revealStart_ = 0;  // when the latest reveal began, in performance.now()'s milliseconds
-    bool revealMoving_ = false;
-    bool revealLoop_ = false;             // a frame loop runs the motion
+    RevealClock reveal_;                  // on performance.now()'s milliseconds
+    bool revealLoop_ = false;             // a frame loop is asked for, which runs while the clock does
     emscripten::val page_;                // the boot script's calls
     std::vector<emscripten::val> cells_;  // the grid's elements, made once
     std::unique_ptr<StepSequencer> sequencer_;

@@ -228,8 +228,9 @@ std::string canvasFonts() {
     return list + "  ]";
 }
 
+// The list's columns, named in its first line, by which its readers take them.
 std::string fontCuts() {
-    std::string lines;
+    std::string lines = "file\twhere\tfamily\tstyle\tname\tcodes\n";
     for (const web::PageFont& font : web::pageFonts) {
         lines += std::string(font.file) + "\t" + (font.inPage ? "page" : "fetched") + "\t" + font.source + "\t" +
                  font.sourceStyle + "\t" + font.name + "\t";

@@ -18,14 +18,17 @@ import importlib.machinery
 import importlib.util
 import json
 import os
-import re
 import shutil
 import socket
 import subprocess
+import sys
 import tempfile
 import threading
 import time
 import urllib.request
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web"))
+import site_facts  # noqa: E402  (the site's shared facts, as its finisher writes them)
 
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
@@ -40,6 +43,11 @@ ENTER, SPACE, TAB, SHIFT = "\ue007", " ", "\ue004", "\ue008"
 LEFT, UP, RIGHT, DOWN, HOME, END = "\ue012", "\ue013", "\ue014", "\ue015", "\ue011", "\ue010"
 
 failures = []
+
+
+class SetUpFailed(Exception):
+    """A check could not set up its case (a window that does not take its size, a page that
+    does not start): the check cannot go on, and fails, saying what it expected and saw."""
 
 
 def check(condition, what):
@@ -76,12 +84,8 @@ FAULTS = {
     "unparsable": "a script this browser cannot parse, with the right type",
 }
 # A fetched file's name carries its content's hash (zorbelio.1a2b3c4d.wasm): the tests name
-# it without (zorbelio.wasm).
-HASHED = re.compile(r"\.[0-9a-f]{8}(\.[A-Za-z0-9]+)$")
-
-
-def unhashed(path):
-    return HASHED.sub(r"\1", path)
+# it without (zorbelio.wasm), by the site's own rule.
+unhashed = site_facts.unhashed
 
 
 PORTAL = b"<!doctype html><html><head><title>Accedi</title></head><body><p>Accedi alla rete.</p></body></html>"
@@ -294,9 +298,30 @@ class Page:
         """A script that ends by calling its last argument with the result."""
         raise NotImplementedError
 
-    def size(self, width, height, ratio):
-        """The page's viewport in CSS pixels, at a device pixel ratio; False if the engine cannot."""
+    def resize(self, width, height, ratio):
+        """Asks for the page's viewport in CSS pixels, at a device pixel ratio; False if the
+        engine cannot take that ratio (the one case a check may pass over)."""
         raise NotImplementedError
+
+    def size(self, width, height, ratio, **options):
+        """The page's viewport in CSS pixels, at a device pixel ratio, once the page has it;
+        False if the engine cannot take it. A size asked for and not taken fails the set-up.
+        (On another page than the site's, such as a blank one before the first navigation,
+        open() checks it once the site is there.)"""
+        if not self.resize(width, height, ratio, **options):
+            return False
+        if self.js("return !document.getElementById('frmMain')"):
+            return True
+        self.settled(width, height, ratio)
+        return True
+
+    def viewport(self):
+        return self.js("return [innerWidth, innerHeight, devicePixelRatio]")
+
+    def settled(self, width, height, ratio, seconds=15):
+        if not self.until(lambda: self.viewport() == [width, height, ratio], seconds):
+            raise SetUpFailed(f"{self.engine}: the window did not take {width}x{height} at ratio {ratio} in "
+                              f"{seconds} s: it is {self.viewport()}")
 
     def click(self, element):
         raise NotImplementedError
@@ -334,12 +359,29 @@ class Page:
         """The condition come true within the time, or else a failure: `what`."""
         return self.until(condition, seconds) or check(False, what)
 
-    def open(self, width=1280, height=800, ratio=1, url=None):
-        if not self.size(width, height, ratio):
+    def open(self, width=1280, height=800, ratio=1, url=None, **options):
+        """The site at a size, started: False if the engine cannot take the size; a page that
+        does not come, or not at that size, fails the set-up."""
+        if not self.size(width, height, ratio, **options):
             return False
         self.navigate(url or self.url)
-        return self.wait(lambda: self.message() == GREETING and self.started(),
-                         f"{self.engine}: no greeting from the module at {width}x{height}, ratio {ratio}")
+        if not self.until(lambda: self.message() == GREETING and self.started(), 30):
+            raise SetUpFailed(f"{self.engine}: no greeting from the module at {width}x{height}, ratio {ratio} "
+                              f"in 30 s; the page: {self.describe()}")
+        self.settled(width, height, ratio)
+        return True
+
+    def describe(self):
+        """What the page shows and says, for a failure's report."""
+        try:
+            return self.js("""
+                const text = (id) => { const e = document.getElementById(id); return e ? e.textContent : null; };
+                const main = document.getElementById('frmMain');
+                return {url: location.href, shown: text('messageShown'), spoken: text('messageSpoken'),
+                        busy: main ? main.hasAttribute('aria-busy') : null, caption: text('Command2'),
+                        takenOver: typeof window.zorbelioTakeOver === 'undefined'};""")
+        except Exception as error:  # pylint: disable=broad-except  # a page that does not answer
+            return f"(no answer: {error})"
 
     def started(self):
         """The module has taken the page over."""
@@ -469,18 +511,12 @@ class ChromiumPage(Page):
     def js_async(self, script, *args):
         return self.driver.execute_async_script(script, *args)
 
-    def size(self, width, height, ratio, mobile=None):
+    def resize(self, width, height, ratio, mobile=None):
         self.mobile = width < 800 if mobile is None else mobile
         self.cdp("Emulation.setDeviceMetricsOverride",
                  {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": self.mobile})
         self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": self.mobile, "maxTouchPoints": 5 if self.mobile else 1})
         return True
-
-    def open(self, width=1280, height=800, ratio=1, mobile=None, url=None):
-        self.size(width, height, ratio, mobile)
-        self.navigate(url or self.url)
-        return self.wait(lambda: self.message() == GREETING and self.started(),
-                         f"Chromium: no greeting from the module at {width}x{height}, ratio {ratio}")
 
     def click(self, element):
         self.driver.find_element("id", element).click()
@@ -629,7 +665,7 @@ class FirefoxPage(Page):
         return self.call(f"function() {{ return new Promise((done) => {{ "
                          f"(function() {{ {script} }}).apply(this, [...arguments, done]); }}); }}", args, True)
 
-    def size(self, width, height, ratio):
+    def resize(self, width, height, ratio):
         self.command("browsingContext.setViewport",
                      {"context": self.context, "viewport": {"width": width, "height": height}, "devicePixelRatio": ratio})
         return True
@@ -680,7 +716,8 @@ class FirefoxPage(Page):
 class WebKitPage(Page):
     """WebKit: WebKitGTK's MiniBrowser through WebKitWebDriver (WebDriver's HTTP protocol,
     spoken here directly), in an X server of its own. WebDriver has no console log and no
-    network conditions, and the window's pixel ratio is the screen's (1)."""
+    network conditions, the window's pixel ratio is the screen's (1), and the window is never
+    narrower than MiniBrowser's toolbar."""
     engine = "WebKitGTK"
 
     def __init__(self, url, less_motion=False):
@@ -711,6 +748,7 @@ class WebKitPage(Page):
                 time.sleep(0.1)
         self.base += f"/session/{self.session}"
         self.ratio = 1
+        self.smallest = None
 
     @staticmethod
     def available():
@@ -744,14 +782,45 @@ class WebKitPage(Page):
     def js_async(self, script, *args):
         return self.request("POST", "/execute/async", {"script": script, "args": list(args)})
 
-    def size(self, width, height, ratio):
+    def smallest_viewport(self):
+        """The smallest viewport this browser's window takes (its toolbar keeps it wide), once
+        measured: the window asked for far less, and its viewport read once it stays put."""
+        if self.smallest is None:
+            self.request("POST", "/window/rect", {"x": 0, "y": 0, "width": 100, "height": 100})
+            last, deadline = None, time.monotonic() + 15
+            while time.monotonic() < deadline:
+                time.sleep(0.25)
+                inner = self.js("return [innerWidth, innerHeight]")
+                if inner == last:
+                    break
+                last = inner
+            self.smallest = last
+        return self.smallest
+
+    def resize(self, width, height, ratio):
         if ratio != self.ratio:
             return False
-        # The window's size is its frame's: grown by what the viewport lacks.
+        least_width, least_height = self.smallest_viewport()
+        if width < least_width or height < least_height:
+            return False  # a narrower window than this browser's takes
+        # The window's size is its frame's: grown by what the viewport lacks, once the viewport
+        # has stopped changing (on a loaded machine the window takes a while to get the size
+        # last asked for, and a size read on the way would grow it wrong).
         self.request("POST", "/window/rect", {"x": 0, "y": 0, "width": width, "height": height})
-        inner = self.js("return [innerWidth, innerHeight]")
-        self.request("POST", "/window/rect", {"width": 2 * width - inner[0], "height": 2 * height - inner[1]})
-        return self.js("return [innerWidth, innerHeight]") == [width, height]
+        deadline, last = time.monotonic() + 15, None
+        while time.monotonic() < deadline:
+            inner = self.js("return [innerWidth, innerHeight]")
+            if inner == [width, height]:
+                return True
+            if inner == last:
+                rect = self.request("GET", "/window/rect")
+                self.request("POST", "/window/rect", {"width": rect["width"] + width - inner[0],
+                                                      "height": rect["height"] + height - inner[1]})
+                last = None
+            else:
+                last = inner
+            time.sleep(0.1)
+        return True  # settled() says what the window took instead
 
     def element(self, element):
         found = self.request("POST", "/element", {"using": "css selector", "value": f"#{element}"})

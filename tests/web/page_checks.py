@@ -13,10 +13,9 @@ import subprocess
 import sys
 import tempfile
 import threading
-import time
 
-from browsers import (DOWN, END, ENTER, GREETING, HOME, LEFT, RIGHT, SHIFT, SPACE, TAB, UP, Server,  # noqa: F401
-                      check, failures, unhashed)
+from browsers import (DOWN, END, ENTER, HOME, LEFT, RIGHT, SHIFT, SPACE, TAB, UP, Server,  # noqa: F401
+                      SetUpFailed, check, failures, site_facts, unhashed)
 
 STEPS = [
     "Pensa un numero di 2 cifre,\nda 10 a 99",
@@ -181,15 +180,18 @@ def on_screen(page, width, height):
 def screens(page):
     """The 12 multiples alike at pixel ratios 1, 2 and 3 where the engine takes them, and the
     phone sizes upright and lying where it takes a window of that size."""
-    tried = []
+    tried, untaken = [], []
     for width, height, ratio in [(1280, 800, 1), (1920, 1080, 2), (360, 640, 3)]:
         if page.open(width, height, ratio):
             page.click_step()
             multiples_alike(page, f"{width}x{height} at ratio {ratio}")
             tried.append(f"{width}x{height}@{ratio}")
+        else:
+            untaken.append(f"{width}x{height}@{ratio}")
     for width, height in PHONES:
         for w, h in [(width, height), (height, width)]:
             if not page.open(w, h, 1):
+                untaken.append(f"{w}x{h}")
                 continue
             on_screen(page, w, h)
             page.click_step()
@@ -197,6 +199,8 @@ def screens(page):
             play_to_reveal(page, f"at {w}x{h}")
             tried.append(f"{w}x{h}")
     print(f"{page.engine}: screens {', '.join(tried)}", flush=True)
+    if untaken:
+        print(f"{page.engine}: sizes this engine's window cannot take: {', '.join(untaken)}", flush=True)
     if not page.touch:
         print(f"{page.engine}: its driver emulates no touch: the phone sizes are played with clicks "
               "(taps are Chromium's check, web_page)", flush=True)
@@ -213,10 +217,13 @@ def keyboard(page):
         page.wait(lambda: page.message() == STEPS[0], f"{e}: Enter did not press the step button")
         page.keys(SPACE)
         page.wait(lambda: page.message() == STEPS[1], f"{e}: Space did not press the step button")
+        # The key's release comes after all its repeats: once the page has seen it, every
+        # repeat has had its chance to press again.
+        page.js("window.zorbelioReleased = false; document.getElementById('Command2').addEventListener('keyup', "
+                "() => { window.zorbelioReleased = true; }, { once: true })")
         if page.hold(ENTER, 20):
-            page.wait(lambda: page.message() == STEPS[2], f"{e}: a held Enter did not press the step button")
-            time.sleep(0.3)
-            check(page.message() == STEPS[2], f"{e}: a held Enter went further than one step: {page.message()!r}")
+            page.wait(lambda: page.js("return window.zorbelioReleased"), f"{e}: a held Enter was never released")
+            check(page.message() == STEPS[2], f"{e}: a held Enter gave {page.message()!r}, not one step: {STEPS[2]!r}")
     else:
         print(f"{e}: its driver's keys press no button; Enter, Space and a held Enter are the other engines' "
               "checks, and the same keys' events, with their repeats, still reach the button here", flush=True)
@@ -225,9 +232,9 @@ def keyboard(page):
         page.hold(ENTER, 3)
         check(page.js("return window.zorbelioKeys") == [["Enter", False, False]] + [["Enter", True, True]] * 3,
               f"{e}: a held Enter's repeats are not all refused: {page.js('return window.zorbelioKeys')}")
-        for step in STEPS[:3]:
+        for _ in STEPS[:3]:
             page.click_step()
-    if page.message() != STEPS[2]:
+    if not check(page.message() == STEPS[2], f"{e}: the keys' checks stand at {page.message()!r}, not at {STEPS[2]!r}"):
         return
     page.keys(TAB)
     check(page.focused() == "Command1", f"{e}: Tab from the step button went to {page.focused()}")
@@ -335,11 +342,12 @@ LINES = {"slow": SLOW, "unserved": NOT_SERVED, "offline": NO_CONNECTION,
          "cut": (SLOW, NOT_SERVED)}  # a connection cut: a broken one (Blink), or a file cut short (Gecko)
 
 
-def faults(make_page, site):
-    """Each fault of the table: said in one line within the deadline, PROVACI shown unable, the
-    canvas never shown blank under a table step; once lifted, the press made meanwhile played
-    by itself, exactly, with no reload, and a whole turn; ESCI during it ends the page."""
-    for path, fault, n, why in FAULT_CASES:
+def faults(make_page, site, cases):
+    """Each of these faults of the table: said in one line within the deadline, PROVACI shown
+    unable, the canvas never shown blank under a table step; once lifted, the press made
+    meanwhile played by itself, exactly, with no reload, and a whole turn; ESCI during it ends
+    the page."""
+    for path, fault, n, why in cases:
         with first_visit(make_page, site, [(path, fault, n)]) as (page, server):
             e = f"{page.engine} ({fault} {path})"
             page_up(page, e)
@@ -363,8 +371,9 @@ def faults(make_page, site):
                 says_it_cannot(page, LINES[why], e)
                 page.click("Command1")
                 page.wait(lambda: page.ended(), f"{e}: ESCI did not end a page whose file could not come")
-    print(f"{page.engine}: every fault of the table said within the deadline, PROVACI shown unable, the press "
-          "kept and played once lifted, with no reload; ESCI ends it", flush=True)
+    print(f"{page.engine}: {', '.join(f'{fault} {path}' for path, fault, _, _ in cases)}: each said within the "
+          "deadline, PROVACI shown unable, the press kept and played once lifted, with no reload; ESCI ends it",
+          flush=True)
 
 
 def load_failures(make_page, site, finish_arguments):
@@ -415,16 +424,17 @@ def after_changes(page):
     pixel ratio; mid-turn and at a new turn. Each time ink in every cell and the 12 multiples
     of 9 alike: the DOM alone would not show a blank canvas."""
     e = page.engine
-    if not page.open(360, 740, 1):
-        page.open(844, 390, 1)
+    if not (page.open(360, 740, 1) or page.open(844, 390, 1)):
+        raise SetUpFailed(f"{e}: the window takes neither a phone's size upright (360x740) nor lying (844x390)")
     page.click_step()
     multiples_alike(page, "before any change")
-    done = []
+    done, untaken = [], []
     for width, height, ratio, what in [(740, 360, 1, "turned lying"), (360, 740, 1, "turned upright"),
                                        (740, 420, 1, "compact"), (1280, 800, 1, "designed"),
                                        (640, 400, 2, "zoomed to 200 %"), (1280, 800, 3, "at ratio 3"),
                                        (740, 420, 1, "compact again"), (820, 1180, 1, "a tablet upright")]:
         if not page.size(width, height, ratio):
+            untaken.append(what)
             continue
         multiples_alike(page, f"{what}, mid-turn")
         done.append(what)
@@ -432,6 +442,8 @@ def after_changes(page):
     page.click_step()
     multiples_alike(page, "a new turn after the changes")
     print(f"{e}: the table drawn whole and right after each change: {', '.join(done)}", flush=True)
+    if untaken:
+        print(f"{e}: changes this engine's window cannot make: {', '.join(untaken)}", flush=True)
 
 
 NO_WEBASSEMBLY = "delete globalThis.WebAssembly;"
@@ -511,20 +523,23 @@ def address(page):
 
 
 def version_of(page):
-    return page.js("return [...document.scripts].map(s => s.textContent.match(/const version = \"([0-9a-f]+)\"/))"
-                   ".filter(m => m).map(m => m[1])[0] || null")
+    """The version the page's boot script states, by the site's own rule."""
+    return site_facts.version_stated(page.js("return [...document.scripts].map(s => s.textContent).join('\\n')"))
+
+
+SYMBOLS_HASHED = site_facts.hashed_pattern("fonts/zorbelio-symbols.woff2")
 
 
 def kept_font(page, version):
     """The symbols font as the page gets it for a version (by the name the page has it under), hashed."""
     return page.js_async("""
         const done = arguments[arguments.length - 1];
-        const name = [...document.scripts].map(s => s.textContent.match(/fonts\\/zorbelio-symbols\\.[0-9a-f]{8}\\.woff2/))
+        const name = [...document.scripts].map(s => s.textContent.match(new RegExp(arguments[1])))
             .filter(m => m)[0][0];
-        fetch(name + '?v=' + arguments[0]).then(r => r.arrayBuffer())
+        fetch(name + '?' + arguments[2] + '=' + arguments[0]).then(r => r.arrayBuffer())
             .then(b => crypto.subtle.digest('SHA-256', b))
             .then(h => done([...new Uint8Array(h)].map(x => x.toString(16).padStart(2, '0')).join('')),
-                  e => done('failed: ' + e));""", version)
+                  e => done('failed: ' + e));""", version, SYMBOLS_HASHED, site_facts.VERSION_PARAMETER)
 
 
 def controlled(page):
@@ -589,9 +604,9 @@ def updates(make_page, site, finish_arguments):
         # No page of the first version is open any more: its files go at a load.
         page.navigate(page.url)
         caches = "const done = arguments[0]; caches.keys().then(done)"
-        page.until(lambda: page.js_async(caches) == [f"zorbelio-{new}"], seconds=10)
+        page.until(lambda: page.js_async(caches) == [site_facts.cache_name(new)], seconds=10)
         kept = page.js_async(caches)
-        check(kept == [f"zorbelio-{new}"], f"{e}: the versions kept are {kept}, not the new one alone")
+        check(kept == [site_facts.cache_name(new)], f"{e}: the versions kept are {kept}, not the new one alone")
     finally:
         page.quit()
         server.close()
@@ -714,28 +729,38 @@ def during_a_deploy(make_page, site, finish_arguments):
     print(f"{page.engine}: a first visit during a deploy: the new version, once, with the press", flush=True)
 
 
-def body(page, server, make_page, site, finish_arguments):
-    """Every check, in one engine; `page` is on `server`, the site's own."""
+def first_checks(page):
+    """A whole turn, the keyboard, the grid and the live region."""
     e = page.engine
-    server_origin = server.origin
     page.open()
     secret = whole_turn(page)
     print(f"{e}: a whole turn: every text as on the desktop, the secret {secret!r} named at the reveal", flush=True)
-    screens(page)
     keyboard(page)
     print(f"{e}: Enter, Space, a held Enter, Tab, the arrows, Home and End, Shift+Tab", flush=True)
     grid_and_live_region(page)
-    reveal_motion(page, make_page)
-    errors = page.errors()
-    check(not errors, f"{e}: console errors: {errors}")
-    foreign = page.foreign_requests(server_origin)
-    check(not foreign, f"{e}: requests outside the page's files: {foreign}")
-    check("/zorbelio.wasm.js" not in server.asked, f"{e}: a browser with WebAssembly fetched the module compiled to JavaScript")
-    print(f"{e}: the grid and the live region; no console error, no request outside its own files", flush=True)
-    after_changes(page)
-    faults(make_page, site)
-    load_failures(make_page, site, finish_arguments)
-    without_webassembly(make_page, site)
-    updates(make_page, site, finish_arguments)
-    service_worker_paths(make_page, site, finish_arguments)
-    during_a_deploy(make_page, site, finish_arguments)
+    print(f"{e}: the grid and the live region", flush=True)
+
+
+def fault_group(case):
+    """A fault case's group: fault_wasm_stall, fault_om_404, fault_wasm_trickle2000..."""
+    path, fault, n, _ = case
+    name = os.path.basename(path).split(".")[-2 if path.endswith(".woff2") else -1].replace("zorbelio-", "")
+    return f"fault_{name}_{fault}" + (str(n) if fault == "trickle" else "")
+
+
+# The checks in groups, each an entry of its own in every engine (engine_test.py), with a
+# browser and servers of its own: a group is given the run (its page on the site's own server,
+# the engine's kind of page to make more, the site and its finishing arguments).
+GROUPS = {
+    "turn": lambda run: first_checks(run.page),
+    "screens": lambda run: screens(run.page),
+    "reveal": lambda run: reveal_motion(run.page, run.make_page),
+    "changes": lambda run: after_changes(run.page),
+    # Each fault of the table a group of its own: each is two first visits, in new browsers.
+    **{fault_group(case): (lambda run, case=case: faults(run.make_page, run.site, [case])) for case in FAULT_CASES},
+    "load_failures": lambda run: load_failures(run.make_page, run.site, run.finish_arguments),
+    "no_webassembly": lambda run: without_webassembly(run.make_page, run.site),
+    "updates": lambda run: updates(run.make_page, run.site, run.finish_arguments),
+    "service_worker": lambda run: service_worker_paths(run.make_page, run.site, run.finish_arguments),
+    "deploy": lambda run: during_a_deploy(run.make_page, run.site, run.finish_arguments),
+}

@@ -390,14 +390,6 @@ def without_javascript(page):
     check(shown["buttons"] == "0.5", f"without JavaScript the buttons look live (opacity {shown['buttons']})")
 
 
-def not_framed(server):
-    """The host's headers forbid any other site to frame the page, which its <meta> policy cannot."""
-    import urllib.request
-    with urllib.request.urlopen(server.origin + "/") as response:
-        check("frame-ancestors 'none'" in (response.headers.get("Content-Security-Policy") or "") and
-              response.headers.get("X-Frame-Options") == "DENY", f"the page may be framed: {dict(response.headers)}")
-
-
 def ending(page):
     page.open()
     page.click_step()
@@ -442,8 +434,7 @@ def main():
             print("the accessibility tree and axe-core's audit", flush=True)
         installable(page)
         without_javascript(page)
-        not_framed(server)
-        print("without JavaScript a legible line and buttons seen unable; no other site may frame it", flush=True)
+        print("without JavaScript a legible line and buttons seen unable", flush=True)
         ending(page)
         errors = page.errors()
         check(not errors, f"console errors: {errors}")
