@@ -14,7 +14,7 @@ import sys
 import tempfile
 import threading
 
-from browsers import (DOWN, END, ENTER, HOME, LEFT, RIGHT, SHIFT, SPACE, TAB, UP, Server,  # noqa: F401
+from browsers import (DOWN, END, ENTER, GREETING, HOME, LEFT, RIGHT, SHIFT, SPACE, TAB, UP, Server,  # noqa: F401
                       SetUpFailed, check, failures, site_facts, unhashed)
 
 STEPS = [
@@ -395,6 +395,17 @@ def load_failures(make_page, site, finish_arguments):
         page.wait(lambda: page.started() and page.message() == STEPS[0],
                   f"{e}: back online, the kept press gave {page.message()!r} with no new press")
         play_to_reveal(page, e)
+    # A file whose deadline passes while the browser is offline (a connection lost with the
+    # file on its way) is the connection's fault, as a fetch that fails offline is.
+    with first_visit(make_page, site, [(MODULE, "stall", None)]) as (page, server):
+        e = f"{page.engine} (offline at the deadline)"
+        page_up(page, e)
+        page.js("Object.defineProperty(navigator, 'onLine', { get: () => false, configurable: true })")
+        says_it_cannot(page, NO_CONNECTION, e)
+        server.lift()
+        page.js("delete navigator.onLine; window.dispatchEvent(new Event('online'))")
+        page.wait(lambda: page.started() and page.message() == GREETING,
+                  f"{e}: back online, the page gave {page.message()!r}, not the greeting")
     with first_visit(make_page, site, [(MODULE, "500", None)]) as (page, server):
         e = f"{page.engine} (a press tries again)"
         page_up(page, e)
