@@ -16,6 +16,7 @@ void DisplayList::printText(const std::string& text) {
                       .shown = symbol ? pictographText(text) : text,
                       .face = face_,
                       .symbol = symbol,
+                      .bold = design::control(Control::table).bold,
                       .colour = colour_,
                       .position = position_});
     position_ = {.x = 0, .y = position_.y + design::drawingLineHeight};

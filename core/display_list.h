@@ -18,6 +18,7 @@ struct DrawnText {
     std::string shown;    // what is drawn: the text, or for the symbol face its pictograph
     std::string face;     // the designed face it was printed in
     bool symbol = false;  // printed in the symbol face
+    bool bold = false;    // in the face's bold weight, as the table's design has it
     Colour colour;
     Point position;  // top-left of the first character cell, design pixels
 };

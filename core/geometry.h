@@ -2,7 +2,14 @@
 // Points, sizes and rectangles in whole pixels, as the core hands them to a face.
 #pragma once
 
+#include <cmath>
+
 namespace zorbelio {
+
+// A length to the nearest whole pixel, halves up (2.5 to 3, -2.5 to -2), as CSS round() does:
+// the one rounding of every mapped length, so that the page's stylesheet and the faces agree.
+inline double halvesUp(double pixels) { return std::floor(pixels + 0.5); }
+inline int wholePixels(double pixels) { return static_cast<int>(halvesUp(pixels)); }
 
 struct Point {
     int x = 0;

@@ -9,8 +9,6 @@ namespace zorbelio {
 
 namespace {
 
-int whole(double pixels) { return static_cast<int>(std::floor(pixels + 0.5)); }
-
 std::size_t slot(Control control) { return static_cast<std::size_t>(control); }
 
 // The compact arrangements, in window pixels (CSS pixels in a browser). The texts' sizes grow
@@ -169,15 +167,15 @@ Layout::Layout(const Viewport& viewport, const WindowMetrics& insets, Upright up
     const Formulas& f = formulas(arrangement_);
     for (std::size_t i = 0; i < placed_.size(); ++i) {
         const BoxFormula& box = f.controls.at(i);
-        placed_.at(i) = {.box = {.x = whole(box.x.value(window)),
-                                 .y = whole(box.y.value(window)),
-                                 .width = whole(box.width.value(window)),
-                                 .height = whole(box.height.value(window))},
-                         .fontPixels = whole(box.font.value(window))};
+        placed_.at(i) = {.box = {.x = wholePixels(box.x.value(window)),
+                                 .y = wholePixels(box.y.value(window)),
+                                 .width = wholePixels(box.width.value(window)),
+                                 .height = wholePixels(box.height.value(window))},
+                         .fontPixels = wholePixels(box.font.value(window))};
     }
-    tableOrigin_ = {.x = whole(f.tableX.value(window)), .y = whole(f.tableY.value(window))};
+    tableOrigin_ = {.x = wholePixels(f.tableX.value(window)), .y = wholePixels(f.tableY.value(window))};
     tableUnit_ = f.tableUnit.value(window);
-    focusWidth_ = whole(f.focusWidth.value(window));
+    focusWidth_ = wholePixels(f.focusWidth.value(window));
 }
 
 Layout::Placement Layout::place(Control control) const {
@@ -188,7 +186,8 @@ Layout::Placement Layout::place(Control control) const {
 
 Point Layout::mapInTable(Point design) const {
     if (!fromFormulas_) return viewport_.map(design);
-    return {.x = tableOrigin_.x + whole(tableUnit_ * design.x), .y = tableOrigin_.y + whole(tableUnit_ * design.y)};
+    return {.x = tableOrigin_.x + wholePixels(tableUnit_ * design.x),
+            .y = tableOrigin_.y + wholePixels(tableUnit_ * design.y)};
 }
 
 Rect Layout::tableRect(const Rect& design) const {

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <utility>
 
+#include "geometry.h"
+
 namespace zorbelio {
 
 struct Length::Node {
@@ -65,7 +67,7 @@ double evaluate(const Node& node, const WindowMetrics& w) {
     case Kind::quotient: return evaluate(*node.a, w) / node.number;
     case Kind::minimum: return std::min(evaluate(*node.a, w), evaluate(*node.b, w));
     case Kind::maximum: return std::max(evaluate(*node.a, w), evaluate(*node.b, w));
-    case Kind::round: return std::floor(evaluate(*node.a, w) + 0.5);
+    case Kind::round: return halvesUp(evaluate(*node.a, w));
     case Kind::named: return evaluate(*node.a, w);
     }
     return 0;
@@ -78,20 +80,20 @@ std::string number(double value) {
     return out.str();
 }
 
-void write(const Node& node, bool whole, std::string& out) {
+void write(const Node& node, bool withRound, std::string& out) {
     const auto both = [&](const char* name) {
         out += name;
         out += "(";
-        write(*node.a, whole, out);
+        write(*node.a, withRound, out);
         out += ", ";
-        write(*node.b, whole, out);
+        write(*node.b, withRound, out);
         out += ")";
     };
     const auto infix = [&](const char* op) {
         out += "(";
-        write(*node.a, whole, out);
+        write(*node.a, withRound, out);
         out += op;
-        write(*node.b, whole, out);
+        write(*node.b, withRound, out);
         out += ")";
     };
     switch (node.kind) {
@@ -109,18 +111,18 @@ void write(const Node& node, bool whole, std::string& out) {
     case Kind::product:
     case Kind::quotient:
         out += "(";
-        write(*node.a, whole, out);
+        write(*node.a, withRound, out);
         out += (node.kind == Kind::product ? " * " : " / ") + number(node.number) + ")";
         return;
     case Kind::minimum: both("min"); return;
     case Kind::maximum: both("max"); return;
     case Kind::round:
-        if (!whole) {
-            write(*node.a, whole, out);
+        if (!withRound) {
+            write(*node.a, withRound, out);
             return;
         }
         out += "round(";
-        write(*node.a, whole, out);
+        write(*node.a, withRound, out);
         out += ", 1px)";
         return;
     }
@@ -160,19 +162,19 @@ double Length::value(const WindowMetrics& window) const { return evaluate(*node_
 namespace {
 
 // At the top, a bare sum or product needs calc() to be a CSS length.
-std::string topLevel(const Node& node, bool whole) {
+std::string topLevel(const Node& node, bool withRound) {
     std::string out;
-    write(node, whole, out);
+    write(node, withRound, out);
     return out.front() == '(' ? "calc" + out : out;
 }
 
 }  // namespace
 
-std::string Length::css(bool whole) const { return topLevel(*node_, whole); }
+std::string Length::css(bool withRound) const { return topLevel(*node_, withRound); }
 
-std::string Length::definition(bool whole) const {
+std::string Length::definition(bool withRound) const {
     if (node_->kind != Kind::named) return {};
-    return "--" + node_->name + ": " + topLevel(*node_->a, whole);
+    return "--" + node_->name + ": " + topLevel(*node_->a, withRound);
 }
 
 }  // namespace zorbelio

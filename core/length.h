@@ -47,10 +47,10 @@ public:
     Length named(const std::string& name) const;
 
     double value(const WindowMetrics& window) const;
-    // As CSS: `whole` false leaves out the rounding, for a browser without round().
-    std::string css(bool whole = true) const;
+    // As CSS: `withRound` false leaves out the rounding, for a browser without round().
+    std::string css(bool withRound = true) const;
     // For a named length, "--NAME: FORMULA" (the formula's own named parts as var()).
-    std::string definition(bool whole = true) const;
+    std::string definition(bool withRound = true) const;
 
     struct Node;
 

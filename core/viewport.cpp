@@ -12,8 +12,6 @@ namespace {
 // Scales this close count as equal: fit factors come from integer divisions.
 constexpr double tolerance = 1e-9;
 
-int rounded(double value) { return static_cast<int>(std::lround(value)); }
-
 }  // namespace
 
 Viewport::Viewport(Start start) : start_(start) {
@@ -41,8 +39,8 @@ bool Viewport::update() {
     // The design at its own size stays in the top-left corner; any other scale is centred.
     const bool designed = requested_ == 1.0 && fit >= 1;
     const Point offset = designed ? Point{}
-                                  : Point{.x = rounded((window_.width - designSize.width * scale) / 2),
-                                          .y = rounded((window_.height - designSize.height * scale) / 2)};
+                                  : Point{.x = wholePixels((window_.width - designSize.width * scale) / 2),
+                                          .y = wholePixels((window_.height - designSize.height * scale) / 2)};
     if (std::abs(scale - scale_) < tolerance && offset == offset_) return false;
     scale_ = scale;
     offset_ = offset;
@@ -87,7 +85,7 @@ bool Viewport::resetZoom() {
 }
 
 Point Viewport::map(Point design) const {
-    return {.x = offset_.x + rounded(design.x * scale_), .y = offset_.y + rounded(design.y * scale_)};
+    return {.x = offset_.x + wholePixels(design.x * scale_), .y = offset_.y + wholePixels(design.y * scale_)};
 }
 
 Rect Viewport::map(const Rect& design) const {
@@ -96,6 +94,6 @@ Rect Viewport::map(const Rect& design) const {
     return {.x = topLeft.x, .y = topLeft.y, .width = end.x - topLeft.x, .height = end.y - topLeft.y};
 }
 
-int Viewport::pixels(int designPixels) const { return std::max(1, rounded(designPixels * scale_)); }
+int Viewport::pixels(int designPixels) const { return std::max(1, wholePixels(designPixels * scale_)); }
 
 }  // namespace zorbelio

@@ -35,8 +35,8 @@ TableCanvas::TableCanvas(const WindowViewport& viewport, Screen& screen, QWidget
 void TableCanvas::tableChanged() {
     printed_.clear();
     for (const DrawnText& item : drawing_.items()) {
-        printed_.append(
-            {toQString(item.text), toQString(item.face), item.symbol, toQColor(item.colour), toQPoint(item.position)});
+        printed_.append({toQString(item.text), toQString(item.face), item.symbol, item.bold, toQColor(item.colour),
+                         toQPoint(item.position)});
     }
     update();
     framed_ = screen_.state().currentCell;
@@ -119,18 +119,19 @@ void TableCanvas::followViewport() {
 TableCanvas::Face TableCanvas::faceFor(const Printed& item, int pixelSize) const {
     const FontBook& fonts = FontBook::instance();
     if (item.symbol) {
-        const FontBook::Glyph glyph = fonts.symbol(item.text, pixelSize, true);
+        const FontBook::Glyph glyph = fonts.symbol(item.text, pixelSize, item.bold);
         return {glyph.text, glyph.font, glyph.ascent, glyph.height};
     }
     QHash<int, Face>& sizes = faces_[item.face];
-    auto found = sizes.find(pixelSize);
+    const int key = 2 * pixelSize + int(item.bold);
+    auto found = sizes.find(key);
     if (found == sizes.end()) {
         // Measured at the first print, not at start-up: loading the font file can wait till then.
-        Face face{{}, fonts.font(item.face, pixelSize, true), 0, 0};
+        Face face{{}, fonts.font(item.face, pixelSize, item.bold), 0, 0};
         const QFontMetricsF metrics(face.font);
         face.ascent = metrics.ascent();
         face.height = metrics.height();
-        found = sizes.insert(pixelSize, face);
+        found = sizes.insert(key, face);
     }
     Face face = *found;
     face.text = item.text;

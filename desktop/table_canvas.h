@@ -67,6 +67,7 @@ private:
         QString text;  // the number text, or the symbol character (FontBook draws its pictograph)
         QString face;  // the designed face
         bool symbol;   // in the symbol face: drawn as its pictograph
+        bool bold;
         QColor colour;
         QPoint position;  // top-left of the first character cell, design pixels
     };
@@ -99,7 +100,7 @@ private:
     const DisplayList& drawing_;  // the screen's
     const TableModel& table_;     // the screen's
     QList<Printed> printed_;
-    mutable QHash<QString, QHash<int, Face>> faces_;  // the text faces, by name and pixel size
+    mutable QHash<QString, QHash<int, Face>> faces_;  // the text faces, by name, then pixel size and weight
     QHash<QString, Sprite> sprites_;                  // by face, colour and text, at one size and ratio
     int spritePixels_ = 0;
     qreal spriteRatio_ = 0;

@@ -104,16 +104,16 @@ def fetched_names(script, module, lazy):
 
 def version(parts, site, kept, served, fonts):
     """Of the page's parts as written, and of every file the site serves."""
-    whole = hashlib.sha256()
+    hasher = hashlib.sha256()
     for part in parts:
-        whole.update(hashlib.sha256(part.encode("utf-8")).digest())
+        hasher.update(hashlib.sha256(part.encode("utf-8")).digest())
     for name in sorted(kept):
-        whole.update(name.encode("utf-8") + b"\0" + hashlib.sha256(read(os.path.join(site, name), "rb")).digest())
+        hasher.update(name.encode("utf-8") + b"\0" + hashlib.sha256(read(os.path.join(site, name), "rb")).digest())
     for name in sorted(served):
-        whole.update(served[name].encode("utf-8"))
+        hasher.update(served[name].encode("utf-8"))
     for font in fonts:
-        whole.update(hashlib.sha256(read(font, "rb")).digest())
-    return site_facts.version_of(whole)
+        hasher.update(hashlib.sha256(read(font, "rb")).digest())
+    return site_facts.version_of(hasher)
 
 
 def inline_fonts(style, fonts):

@@ -6,9 +6,11 @@
 #include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "design.h"
 #include "fonts.h"
@@ -27,7 +29,6 @@ val byId(Control control) { return byId(design::control(control).name); }
 double pixelRatio() { return val::global("window")["devicePixelRatio"].as<double>(); }
 int devicePixels(double cssPixels, double ratio) { return static_cast<int>(std::lround(cssPixels * ratio)); }
 
-std::string canvasFont(const char* face, int pixels) { return cssFont(face, pixels, true, false); }
 // The canvas's faces, which the boot script made from their files before the module started:
 // any that a change of the page took away put back.
 void keepCanvasFonts() { val::global("zorbelioCanvasFonts")(); }
@@ -129,14 +130,20 @@ void WebFace::repaint() {
     if (drawing.empty()) return;
     keepCanvasFonts();
     const int pixels = devicePixels(layout.drawingPixels(), ratio);
-    // Face by face, so that the font and its measures are set once each, not at every print.
-    for (const bool symbols : {false, true}) {
-        context.set("font", canvasFont(symbols ? design::wingdings : design::arial, pixels));
+    // Font by font (each printed text's face and weight), so that the font and its measures are
+    // set once each, not at every print.
+    std::vector<std::pair<std::string, bool>> fonts;
+    for (const DrawnText& item : drawing.items()) {
+        const std::pair<std::string, bool> font{item.face, item.bold};
+        if (std::find(fonts.begin(), fonts.end(), font) == fonts.end()) fonts.push_back(font);
+    }
+    for (const auto& [face, bold] : fonts) {
+        context.set("font", cssFont(face.c_str(), pixels, bold, false));
         // The top of the character cell is the font's ascent above the baseline, as on the desktop.
         const auto ascent = context.call<val>("measureText", std::string(" "))["fontBoundingBoxAscent"].as<double>();
         std::string fill;
         for (const DrawnText& item : drawing.items()) {
-            if (item.symbol != symbols) continue;
+            if (item.face != face || item.bold != bold) continue;
             if (cssColour(item.colour) != fill) {
                 fill = cssColour(item.colour);
                 context.set("fillStyle", fill);

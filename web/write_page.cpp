@@ -97,27 +97,28 @@ std::string mediaQuery(Layout::Arrangement arrangement) {
 // An arrangement's rules, for the windows that get it: the same formulas the core's Layout
 // works out, each control's box and font; the design's also gives each control its face,
 // weight and colour, which the compact arrangements keep.
-std::string arrangementRules(Layout::Arrangement arrangement, bool whole, const std::string& outer) {
+std::string arrangementRules(Layout::Arrangement arrangement, bool withRound, const std::string& outer) {
     const bool designed = arrangement == Layout::Arrangement::designed;
     const Layout::Formulas& f = Layout::formulas(arrangement);
     const std::string indent = designed ? outer : outer + "  ";
     std::ostringstream out;
     if (!designed) out << outer << "@media " << mediaQuery(arrangement) << " {\n";
     out << indent << ":root {";
-    for (const Length& part : f.named) out << " " << part.definition(whole) << ";";
-    out << " --focus-width: " << f.focusWidth.css(whole) << "; }\n";
+    for (const Length& part : f.named) out << " " << part.definition(withRound) << ";";
+    out << " --focus-width: " << f.focusWidth.css(withRound) << "; }\n";
     for (const design::ControlDesign& control : design::controls) {
         const Layout::BoxFormula& box = f.controls.at(static_cast<std::size_t>(control.control));
         const bool table = control.control == Control::table;
         // The grid of cells lies on the table's canvas.
         out << indent << "#" << control.name << (table ? std::string(", #") + web::ids::grid : "")
-            << " { left: " << box.x.css(whole) << "; top: " << box.y.css(whole);
-        if (!control.sizedToText) out << "; width: " << box.width.css(whole) << "; height: " << box.height.css(whole);
+            << " { left: " << box.x.css(withRound) << "; top: " << box.y.css(withRound);
+        if (!control.sizedToText)
+            out << "; width: " << box.width.css(withRound) << "; height: " << box.height.css(withRound);
         if (!table && designed) {
-            out << "; font: " << web::cssFont(control.face, box.font.css(whole), control.bold, control.italic, true)
+            out << "; font: " << web::cssFont(control.face, box.font.css(withRound), control.bold, control.italic, true)
                 << "; color: " << cssColour(control.colour);
         } else if (!table) {
-            out << "; font-size: " << box.font.css(whole);
+            out << "; font-size: " << box.font.css(withRound);
         }
         out << "; }\n";
     }
@@ -129,10 +130,10 @@ std::string stylesheetLayout(Colour background) {
     using Arrangement = Layout::Arrangement;
     // With round() every edge is a whole pixel, rounded as the core rounds it; a browser
     // without it gets the same places to a fraction.
-    const auto all = [](bool whole, const std::string& indent) {
-        return arrangementRules(Arrangement::designed, whole, indent) +
-               arrangementRules(Arrangement::upright, whole, indent) +
-               arrangementRules(Arrangement::lying, whole, indent);
+    const auto all = [](bool withRound, const std::string& indent) {
+        return arrangementRules(Arrangement::designed, withRound, indent) +
+               arrangementRules(Arrangement::upright, withRound, indent) +
+               arrangementRules(Arrangement::lying, withRound, indent);
     };
     return "body { background: " + cssColour(background) + "; }\n" + all(false, "") +
            "@supports (width: round(1.5px, 1px)) {\n" + all(true, "  ") + "}\n";
