@@ -37,4 +37,10 @@ struct Rect {
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
+// The rectangle from a mapped top-left corner to a mapped bottom-right one (the corner past
+// its last pixel), so that rectangles that touch before the mapping touch after it.
+constexpr Rect spanning(Point topLeft, Point end) {
+    return {.x = topLeft.x, .y = topLeft.y, .width = end.x - topLeft.x, .height = end.y - topLeft.y};
+}
+
 }  // namespace zorbelio

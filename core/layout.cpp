@@ -101,8 +101,9 @@ Layout::Formulas fittedFormulas() {
         return f.named.back();
     };
     const L u = name("u", Viewport::fitFactorFormula());
-    const L x0 = name("x0", rounded((L::windowWidth() - u * design::size.width) / 2));
-    const L y0 = name("y0", rounded((L::windowHeight() - u * design::size.height) / 2));
+    const Viewport::OffsetFormula centred = Viewport::centringFormula(u);
+    const L x0 = name("x0", centred.x);
+    const L y0 = name("y0", centred.y);
     const auto scaled = [&u](int designPixels) { return rounded(u * designPixels); };
     for (const design::ControlDesign& control : design::controls) {
         const Rect& b = control.box;
@@ -191,9 +192,8 @@ Point Layout::mapInTable(Point design) const {
 }
 
 Rect Layout::tableRect(const Rect& design) const {
-    const Point topLeft = mapInTable(design.topLeft());
-    const Point end = mapInTable({.x = design.x + design.width, .y = design.y + design.height});
-    return {.x = topLeft.x, .y = topLeft.y, .width = end.x - topLeft.x, .height = end.y - topLeft.y};
+    return spanning(mapInTable(design.topLeft()),
+                    mapInTable({.x = design.x + design.width, .y = design.y + design.height}));
 }
 
 double Layout::tableUnit() const { return fromFormulas_ ? tableUnit_ : viewport_.scale(); }

@@ -22,6 +22,11 @@ Length Viewport::fitFactorFormula() {
     return min(Length::windowWidth() / designSize.width, Length::windowHeight() / designSize.height);
 }
 
+Viewport::OffsetFormula Viewport::centringFormula(const Length& scale) {
+    return {.x = rounded((Length::windowWidth() - scale * designSize.width) / 2),
+            .y = rounded((Length::windowHeight() - scale * designSize.height) / 2)};
+}
+
 double Viewport::fitFactor() const {
     static const Length formula = fitFactorFormula();
     return formula.value({.width = double(window_.width), .height = double(window_.height)});
@@ -38,9 +43,12 @@ bool Viewport::update() {
     const double scale = fit < 1 ? fit : std::clamp(requested_.value_or(fit), 1.0, fit);
     // The design at its own size stays in the top-left corner; any other scale is centred.
     const bool designed = requested_ == 1.0 && fit >= 1;
-    const Point offset = designed ? Point{}
-                                  : Point{.x = wholePixels((window_.width - designSize.width * scale) / 2),
-                                          .y = wholePixels((window_.height - designSize.height * scale) / 2)};
+    Point offset;
+    if (!designed) {
+        const OffsetFormula centred = centringFormula(Length(scale));
+        const WindowMetrics window{.width = double(window_.width), .height = double(window_.height)};
+        offset = {.x = wholePixels(centred.x.value(window)), .y = wholePixels(centred.y.value(window))};
+    }
     if (std::abs(scale - scale_) < tolerance && offset == offset_) return false;
     scale_ = scale;
     offset_ = offset;
@@ -89,9 +97,7 @@ Point Viewport::map(Point design) const {
 }
 
 Rect Viewport::map(const Rect& design) const {
-    const Point topLeft = map(design.topLeft());
-    const Point end = map(Point{.x = design.x + design.width, .y = design.y + design.height});
-    return {.x = topLeft.x, .y = topLeft.y, .width = end.x - topLeft.x, .height = end.y - topLeft.y};
+    return spanning(map(design.topLeft()), map(Point{.x = design.x + design.width, .y = design.y + design.height}));
 }
 
 int Viewport::pixels(int designPixels) const { return std::max(1, wholePixels(designPixels * scale_)); }

@@ -43,6 +43,13 @@ public:
     // formula of the window, for the fitted design's formulas (layout.h) too.
     double fitFactor() const;
     static Length fitFactorFormula();
+    // The offset that centres the design at a scale: as formulas of the window, which the
+    // viewport works out for every centred scale and the fitted design's formulas use.
+    struct OffsetFormula {
+        Length x;
+        Length y;
+    };
+    static OffsetFormula centringFormula(const Length& scale);
     // The window's size as last set.
     Size windowSize() const { return window_; }
     // Whether the design is at the fit factor, centred: the page always, --fit until a zoom
