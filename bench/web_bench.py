@@ -18,7 +18,6 @@ Usage: web_bench.py SITE_DIR RUNS
 import gzip
 import json
 import os
-import re
 import statistics
 import sys
 import time
@@ -32,7 +31,7 @@ import browsers  # noqa: E402  (its servers and browsers, the same as the tests'
 GREETED = """
 new MutationObserver((_, observer) => {
   const message = document.getElementById('messageShown');
-  if (message && message.textContent.startsWith('Io sono')) {
+  if (message && message.textContent === @GREETING@) {
     observer.disconnect();
     requestAnimationFrame(() => {
       document.fonts.load(getComputedStyle(message).font, message.textContent).then(() =>
@@ -40,7 +39,7 @@ new MutationObserver((_, observer) => {
     });
   }
 }).observe(document, {subtree: true, childList: true, characterData: true});
-"""
+""".replace("@GREETING@", json.dumps(browsers.GREETING))
 
 # The first frame of the greeting: the browser's first contentful paint (its presentation time)
 # if the greeting was in it, else the frame that first had the greeting.
@@ -58,7 +57,7 @@ const done = arguments[arguments.length - 1];
 const button = document.getElementById('Command2');
 const times = [], work = [];
 function turn() {
-  while (button.textContent === 'FATTO') button.click();  // the rest of the turn, untimed
+  while (button.textContent === @DONE@) button.click();  // the rest of the turn, untimed
   const start = performance.now();
   button.click();
   document.body.getBoundingClientRect();  // style and layout for the new table, now
@@ -70,7 +69,7 @@ function turn() {
 }
 const arguments_count = arguments[0];
 turn();
-"""
+""".replace("@DONE@", json.dumps(browsers.TEXTS["doneCaption"]))
 
 
 # Reveals, each played to from a new turn untimed (its table on the screen for 300 ms first, a
@@ -234,7 +233,7 @@ def main():
             bare.append(first_frame(page, urls[1]))
         driver.get_log("performance")
         page.driver.get(urls[0])
-        page.wait(lambda: page.message().startswith("Io sono"), "no greeting")
+        page.wait(lambda: page.message() == browsers.GREETING, "no greeting")
         events = [json.loads(e["message"])["message"] for e in driver.get_log("performance")]
         sent = sum(e["params"].get("encodedDataLength", 0) for e in events if e["method"] == "Network.loadingFinished")
         # What a first visit fetches: every file but the module compiled to JavaScript, which

@@ -10,11 +10,13 @@
 //   SITE_SOURCES holds index.html.in, zorbelio.css.in, boot.js.in, manifest.webmanifest.in and
 //   sw.js.in; OUTPUT gets index.html, zorbelio.css, boot.js, manifest.webmanifest, sw.js.in
 //   (the service worker, to be finished with the version's files), fonts.txt (one font to
-//   cut a line: file, "page" or "fetched", source family, source style, name, code points in hex) and
-//   icon-background.txt (the colour home-screen icons are filled with).
+//   cut a line, under a line of the columns' names: file, "page" or "fetched", source family,
+//   source style, name, code points in hex), icon-background.txt (the colour home-screen icons
+//   are filled with) and texts.json (every text of the page, for the tests).
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -28,6 +30,7 @@
 #include "page_text.h"
 #include "pictographs.h"
 #include "screen.h"
+#include "spoken.h"
 #include "step_sequencer.h"
 #include "table_renderer.h"
 
@@ -41,6 +44,89 @@ class StartScreen final : public Screen {
 protected:
     void showChange(Part /*part*/) override {}
 };
+
+// A turn's draws for texts.json: the deal's (any), then a toss that gives the extra step.
+class TurnRandom final : public RandomSource {
+public:
+    void reseed() override {}
+    float nextUniform() override { return 0.75f; }
+};
+
+// A JSON string, with its quotes.
+std::string json(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (c == '\n') {
+            quoted += "\\n";
+        } else if (c == '\r') {
+            quoted += "\\r";
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+// Every text the page shows or says, as the core has them, for the tests and the benchmarks,
+// which read them from here rather than keep copies: a whole turn with its extra step, the
+// captions, the page's own lines. "{symbol}" stands for the revealed symbol's name.
+std::string pageTexts() {
+    StartScreen turn;
+    StepSequencer sequencer(turn, std::make_unique<TurnRandom>());
+    sequencer.start();
+    const ScreenState& shown = turn.state();
+    const std::string greeting = json(shown.message);
+    const std::string greetingSpoken = json(shown.spokenMessage);
+    const std::string stepCaption = json(shown.stepCaption);
+    std::vector<std::string> steps;
+    std::vector<std::string> spokenSteps;
+    std::string doneCaption;
+    while (true) {
+        sequencer.advance();
+        if (sequencer.step() == 0) break;
+        steps.push_back(json(shown.message));
+        spokenSteps.push_back(json(shown.spokenMessage));
+        doneCaption = json(shown.stepCaption);
+    }
+    const std::string harder = steps.back();
+    steps.pop_back();
+    spokenSteps.pop_back();
+    constexpr std::string_view placeholder = "{symbol}";
+    std::string result = spokenResult("a");
+    result.replace(result.rfind(symbolName("a")), std::string::npos, placeholder);
+    std::string out = "{\n";
+    const auto field = [&out](const char* name, const std::string& value) {
+        out += std::string("  ") + json(name) + ": " + value + ",\n";
+    };
+    field("greeting", greeting);
+    field("greetingSpoken", greetingSpoken);
+    const auto list = [](const std::vector<std::string>& texts) {
+        std::string joined = "[";
+        for (const std::string& text : texts) joined += (joined.size() > 1 ? ", " : "") + text;
+        return joined + "]";
+    };
+    field("steps", list(steps));
+    field("stepsSpoken", list(spokenSteps));
+    field("harder", harder);
+    field("reveal", json(shown.message));
+    field("revealSpoken", json(spokenReveal(shown.message, placeholder)));
+    field("resultSpoken", json(result));
+    field("stepCaption", stepCaption);
+    field("doneCaption", doneCaption);
+    field("againCaption", json(shown.stepCaption));
+    field("exitCaption", json(design::exitCaption));
+    field("tableName", json(design::tableName));
+    field("offline", json(web::loadOfflineText));
+    field("slow", json(web::loadSlowText));
+    field("unserved", json(web::loadUnservedText));
+    field("old", json(web::loadOldText));
+    field("ended", json(web::endedText));
+    out += std::string("  ") + json("noScript") + ": " + json(web::noScriptText) + "\n}\n";
+    return out;
+}
 
 // A text as a JavaScript string's contents, within double quotes.
 std::string script(std::string_view text) {
@@ -332,7 +418,7 @@ int writePage(const std::string& sources, const std::string& output) {
     return write(output + "/index.html", page) && write(output + "/zorbelio.css", stylesheet) &&
                    write(output + "/boot.js", boot) && write(output + "/manifest.webmanifest", manifest) &&
                    write(output + "/sw.js.in", worker) && write(output + "/fonts.txt", fontCuts()) &&
-                   write(output + "/icon-background.txt", theme + "\n")
+                   write(output + "/icon-background.txt", theme + "\n") && write(output + "/texts.json", pageTexts())
                ? 0
                : 1;
 }

@@ -13,6 +13,7 @@ Also the test server: the built site (or another one, switched while pages are o
 table of faults that a host or a network may give any path, set and lifted on demand, and
 every request it had.
 """
+import collections
 import http.server
 import importlib.machinery
 import importlib.util
@@ -36,7 +37,26 @@ FIREFOX = "/usr/bin/firefox-esr"
 WEBKIT_DRIVER = "/usr/bin/WebKitWebDriver"
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
-GREETING = "Io sono un computer speciale, perché sono capace di leggere il tuo pensiero..."
+# Every text of the page, as the core has them: the page's writer puts them in texts.json,
+# which the build names in ZORBELIO_TEXTS. Without it (the build's list of the groups, made
+# before the page) every text is empty, and a check that needs one says so (texts_ready()).
+TEXTS_FILE = os.environ.get("ZORBELIO_TEXTS", "")
+
+
+def _texts():
+    if not os.path.exists(TEXTS_FILE):
+        return collections.defaultdict(str, steps=[""] * 4, stepsSpoken=[""] * 4)
+    with open(TEXTS_FILE, encoding="utf-8") as f:
+        return json.load(f)
+
+
+TEXTS = _texts()
+GREETING = TEXTS["greeting"]
+
+
+def texts_ready():
+    """The page's texts are there to check against; else says where they were looked for."""
+    return check(os.path.exists(TEXTS_FILE), f"no texts of the page at {TEXTS_FILE!r} (ZORBELIO_TEXTS; the web build writes it)")
 
 # The keys as WebDriver names them.
 ENTER, SPACE, TAB, SHIFT = "\ue007", " ", "\ue004", "\ue008"

@@ -71,6 +71,8 @@ def main():
     if not kind.available():
         print(f"SKIP: {kind.engine} is not installed (scripts/install-deps test installs it)")
         return 77
+    if not browsers.texts_ready():
+        return 1
     run = Run(kind, site, finish_arguments)
     try:
         page_checks.GROUPS[group](run)

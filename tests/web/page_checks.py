@@ -15,20 +15,20 @@ import tempfile
 import threading
 
 from browsers import (DOWN, END, ENTER, GREETING, HOME, LEFT, RIGHT, SHIFT, SPACE, TAB, UP, Server,  # noqa: F401
-                      SetUpFailed, check, failures, site_facts, unhashed)
+                      TEXTS, SetUpFailed, check, failures, site_facts, unhashed)
 
-STEPS = [
-    "Pensa un numero di 2 cifre,\nda 10 a 99",
-    "Fai la somma delle due cifre del tuo numero.\nEsempio:\nse hai pensato 64,\nla somma delle due cifre è\n6 + 4 = 10",
-    "Togli dal tuo numero la somma delle due cifre.\nEsempio:\n64 - 10 = 54",
-    "Cerca nella tabella il numero che risulta e concentrati sul\nSIMBOLO\nche vedi di fianco",
-]
-HARDER = "Concentrati più forte sul simbolo,\nnon ricevo bene il tuo pensiero"
-REVEAL = "Il simbolo che hai pensato è questo.\nIncredibile, vero? Riprova"
-NO_CONNECTION = "Manca la connessione: riprovo appena torna."
-NOT_SERVED = "Il sito non ha dato un file di ZORBELIO: premi PROVACI per riprovare."
-SLOW = "Il sito non risponde: riprovo tra poco."
-TOO_OLD = "Questo browser è troppo vecchio per ZORBELIO: aggiornalo o usane un altro."
+# The page's texts, as the core has them (browsers.TEXTS).
+STEPS, HARDER, REVEAL = TEXTS["steps"], TEXTS["harder"], TEXTS["reveal"]
+NO_CONNECTION, NOT_SERVED, SLOW, TOO_OLD = TEXTS["offline"], TEXTS["unserved"], TEXTS["slow"], TEXTS["old"]
+
+
+def reveal_spoken(symbol):
+    return TEXTS["revealSpoken"].replace("{symbol}", symbol)
+
+
+def result_spoken(symbol):
+    return TEXTS["resultSpoken"].replace("{symbol}", symbol)
+
 # The phones and tablets of every_screen's and the Chromium test's lists, upright and lying.
 PHONES = [(320, 480), (360, 640), (390, 844), (768, 1024), (820, 1180)]
 
@@ -36,11 +36,11 @@ PHONES = [(320, 480), (360, 640), (390, 844), (768, 1024), (820, 1180)]
 def whole_turn(page):
     """A turn played with real clicks, each text as the desktop shows it."""
     e = page.engine
-    check(page.caption() == "PROVACI", f"{e}: the step button does not read PROVACI")
-    check(page.js("return document.getElementById('Command1').textContent") == "ESCI", f"{e}: no ESCI")
+    check(page.caption() == TEXTS["stepCaption"], f"{e}: the step button reads {page.caption()!r}")
+    check(page.js("return document.getElementById('Command1').textContent") == TEXTS["exitCaption"], f"{e}: no ESCI")
     page.click_step()
     check(page.message() == STEPS[0], f"{e}: step 1 shows {page.message()!r}")
-    check(page.caption() == "FATTO", f"{e}: the caption is not FATTO during the turn")
+    check(page.caption() == TEXTS["doneCaption"], f"{e}: the caption is {page.caption()!r} during the turn")
     cells = page.cells()
     check(len(cells) == 100 and cells[54].startswith("54 ") and len(cells[54]) > 3, f"{e}: cells: {cells[:3]}...")
     secret = cells[0][2:]
@@ -53,11 +53,11 @@ def whole_turn(page):
         page.click_step()
     check(page.message() == REVEAL, f"{e}: the reveal shows {page.message()!r}")
     check(page.revealed(), f"{e}: no symbol shown at the reveal")
-    check(page.caption() == "RIPROVA", f"{e}: the caption is not RIPROVA at the reveal")
+    check(page.caption() == TEXTS["againCaption"], f"{e}: the caption is {page.caption()!r} at the reveal")
     check(page.js("return document.getElementById('table').hidden"), f"{e}: the table is still there at the reveal")
-    check(page.spoken() == f"Il simbolo che hai pensato è questo: {secret}. Incredibile, vero? Riprova",
+    check(page.spoken() == reveal_spoken(secret),
           f"{e}: the reveal is spoken as {page.spoken()!r}")
-    check(page.js("return document.getElementById('lblResult').getAttribute('aria-label')") == f"simbolo rivelato: {secret}",
+    check(page.js("return document.getElementById('lblResult').getAttribute('aria-label')") == result_spoken(secret),
           f"{e}: the revealed symbol has no name")
     return secret
 
@@ -131,8 +131,8 @@ def reveal_motion(page, make_page):
             secret = cells[0].split(" ", 1)[1]
             check(all(c.split(" ", 1)[1] == secret for c in cells[::9]), f"{e}: {what}: the multiples of 9 differ")
             label = shown.js("return document.getElementById('lblResult').getAttribute('aria-label')")
-            check(label == f"simbolo rivelato: {secret}", f"{e}: {what}: the symbol reads {label!r}, the table's is {secret!r}")
-            check(shown.spoken() == f"Il simbolo che hai pensato è questo: {secret}. Incredibile, vero? Riprova",
+            check(label == result_spoken(secret), f"{e}: {what}: the symbol reads {label!r}, the table's is {secret!r}")
+            check(shown.spoken() == reveal_spoken(secret),
                   f"{e}: {what}: the reveal is spoken as {shown.spoken()!r}")
         finally:
             if less:
@@ -265,10 +265,10 @@ def grid_and_live_region(page):
                    r.top >= canvas.top - 0.5 && r.bottom <= canvas.bottom + 0.5; });
         return {role: t.getAttribute('role'), name: t.getAttribute('aria-label'), rows: rows.length,
                 hidden: t.hidden, inside: inside};""")
-    check(grid == {"role": "grid", "name": "tabella dei numeri e dei simboli", "rows": 17, "hidden": False, "inside": True},
+    check(grid == {"role": "grid", "name": TEXTS["tableName"], "rows": 17, "hidden": False, "inside": True},
           f"{e}: the grid is {grid}")
-    check(page.spoken() == STEPS[0].replace("\n", " ") or page.spoken().startswith("Pensa un numero"),
-          f"{e}: the live region says {page.spoken()!r}")
+    check(page.spoken() == TEXTS["stepsSpoken"][0], f"{e}: the live region says {page.spoken()!r}, "
+          f"not {TEXTS['stepsSpoken'][0]!r}")
     if page.engine != "Chromium":
         print(f"{e}: no DevTools accessibility tree here: the roles and names are checked in the page"
               + (", and its tree through AT-SPI by web_reader_firefox" if page.engine == "Firefox" else ""), flush=True)

@@ -20,7 +20,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browsers import GREETING, ChromiumPage, Server, check, failures  # noqa: E402
+from browsers import GREETING, TEXTS, ChromiumPage, Server, check, failures, texts_ready  # noqa: E402
 from page_checks import STEPS  # noqa: E402
 
 LAID_OUT = ["Command2", "Command1", "Label1", "Label2", "tableCanvas", "table"]
@@ -119,7 +119,7 @@ def focus_on_its_cell(page):
     from selenium.webdriver.common.keys import Keys
     for width, height, ratio, mobile in [(1280, 800, 1, False), (360, 640, 3, True)]:
         where = f"{width}x{height}"
-        if not page.open(width, height, ratio, mobile):
+        if not page.open(width, height, ratio, mobile=mobile):
             continue
         page.click_step()
         ActionChains(page.driver).send_keys(Keys.TAB, Keys.TAB).perform()
@@ -240,7 +240,7 @@ def turning_keeps_the_turn(page):
                               "document.getElementById('tableCanvas').getBoundingClientRect().width * 0.8"),
               "the table did not take the lying arrangement")
     check(page.message() == message and page.cells() == cells, "turning the phone changed the turn")
-    check(page.caption() == "FATTO", "turning the phone changed the step")
+    check(page.caption() == TEXTS["doneCaption"], "turning the phone changed the step")
     page.cdp("Page.captureScreenshot")  # a frame, for the canvas
     page.wait(lambda: all(i == page.symbol_images()[0] for i in page.symbol_images()[9::9]),
               "after turning, the multiples of 9 do not show the same image")
@@ -313,14 +313,14 @@ def accessibility_tree(page):
     if check(len(grids) == 1, f"{len(grids)} grids in the accessibility tree"):
         rows = [by_id[c] for c in grids[0].get("childIds", []) if role(by_id.get(c, {})) == "row"]
         check(len(rows) == 17, f"the grid has {len(rows)} rows, not 17")
-        check(name(grids[0]) == "tabella dei numeri e dei simboli", f"the grid is named {name(grids[0])!r}")
+        check(name(grids[0]) == TEXTS["tableName"], f"the grid is named {name(grids[0])!r}")
     cells = [name(node) for node in nodes if role(node) == "gridcell"]
     check(len(cells) == 100 and any(c.startswith("54 ") for c in cells), f"{len(cells)} named cells")
     live = [node for node in nodes
             if any(p["name"] == "live" and p["value"]["value"] == "polite" for p in node.get("properties", []))]
     check(live, "no live region")
     buttons = sorted(name(node) for node in nodes if role(node) == "button")
-    check(buttons == ["ESCI", "FATTO"], f"buttons {buttons}")
+    check(buttons == sorted([TEXTS["exitCaption"], TEXTS["doneCaption"]]), f"buttons {buttons}")
 
 
 def audit(page, axe):
@@ -408,6 +408,8 @@ def main():
     if not ChromiumPage.available():
         print("SKIP: Chromium or chromedriver is not installed (scripts/install-deps test installs them)")
         return 77
+    if not texts_ready():
+        return 1
     server = Server(site)
     page = ChromiumPage(server.origin + "/")
     driver = page.driver
