@@ -6,7 +6,7 @@
 // pressing keys; the manifest's colours; the elements' ids and the browser's WebAssembly test,
 // the same in the boot script and the service worker; and what each of the page's fonts is cut
 // from and to.
-// Usage (under Node.js): write_page SITE_SOURCES OUTPUT
+// Usage (under Node.js): write_page SITE_SOURCES OUTPUT [ICON...]
 //   SITE_SOURCES holds index.html.in, zorbelio.css.in, boot.js.in, manifest.webmanifest.in and
 //   sw.js.in; OUTPUT gets index.html, zorbelio.css, boot.js, manifest.webmanifest, sw.js.in
 //   (the service worker, to be finished with the version's files), fonts.txt (one font to
@@ -14,6 +14,7 @@
 //   source style, name, code points in hex), icon-background.txt (the colour home-screen icons
 //   are filled with) and texts.json (every text of the page, for the tests).
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <memory>
@@ -376,8 +377,54 @@ bool write(const std::string& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
+// An icon as the build names it: "icon-192.png:192:any" (its file, its size, 0 for the SVG's
+// any, and its purpose: "any" and "maskable" for the manifest, "apple-touch" for the iPhone's
+// home screen, which reads a link of the page's instead).
+struct Icon {
+    std::string file;
+    int size = 0;
+    std::string purpose;
+};
+
+bool parseIcon(const std::string& argument, Icon& icon) {
+    const std::size_t first = argument.find(':');
+    const std::size_t second = first == std::string::npos ? first : argument.find(':', first + 1);
+    if (second == std::string::npos) {
+        std::fprintf(stderr, "write_page: the icon %s is not FILE:SIZE:PURPOSE\n", argument.c_str());
+        return false;
+    }
+    icon = {.file = argument.substr(0, first),
+            .size = std::atoi(argument.substr(first + 1, second - first - 1).c_str()),
+            .purpose = argument.substr(second + 1)};
+    return true;
+}
+
+// The manifest's icons, and the page's links to its own (the SVG as its icon, the iPhone's).
+std::string manifestIcons(const std::vector<Icon>& icons) {
+    std::string list = "[";
+    for (const Icon& icon : icons) {
+        if (icon.purpose == "apple-touch") continue;
+        const bool svg = icon.size == 0;
+        const std::string size = std::to_string(icon.size);
+        list += std::string(list.size() > 1 ? "," : "") + "\n    {\"src\": \"" + icon.file + "\", \"sizes\": \"" +
+                (svg ? "any" : size + "x" + size) + "\", \"type\": \"" + (svg ? "image/svg+xml" : "image/png") +
+                "\", \"purpose\": \"" + icon.purpose + "\"}";
+    }
+    return list + "\n  ]";
+}
+
+std::string iconLinks(const std::vector<Icon>& icons) {
+    std::string links;
+    for (const Icon& icon : icons) {
+        if (icon.size == 0) links += "<link rel=\"icon\" href=\"" + icon.file + "\" type=\"image/svg+xml\">\n";
+        if (icon.purpose == "apple-touch") links += "<link rel=\"apple-touch-icon\" href=\"" + icon.file + "\">\n";
+    }
+    if (!links.empty()) links.pop_back();
+    return links;
+}
+
 // Fills the templates from SOURCES and writes them, with the font list, into OUTPUT.
-int writePage(const std::string& sources, const std::string& output) {
+int writePage(const std::string& sources, const std::string& output, const std::vector<Icon>& icons) {
     StartScreen start;
     StepSequencer(start).start();
     const ScreenState& first = start.state();
@@ -413,7 +460,8 @@ int writePage(const std::string& sources, const std::string& output) {
         replace(boot, "@LOAD_SLOW@", script(web::loadSlowText)) && replace(boot, "@CANVAS_FONTS@", canvasFonts()) &&
         replace(boot, "@LOAD_OLD@", script(web::loadOldText)) && replace(boot, "@ENDED@", script(web::endedText)) &&
         replace(manifest, "@TITLE@", design::title) && replace(manifest, "@THEME_COLOUR@", theme) &&
-        replace(manifest, "@DESCRIPTION@", design::description);
+        replace(manifest, "@DESCRIPTION@", design::description) && replace(manifest, "@ICONS@", manifestIcons(icons)) &&
+        replace(page, "@ICON_LINKS@", iconLinks(icons));
     if (!filled) return 1;
     return write(output + "/index.html", page) && write(output + "/zorbelio.css", stylesheet) &&
                    write(output + "/boot.js", boot) && write(output + "/manifest.webmanifest", manifest) &&
@@ -426,12 +474,16 @@ int writePage(const std::string& sources, const std::string& output) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: write_page SITE_SOURCES OUTPUT\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: write_page SITE_SOURCES OUTPUT [FILE:SIZE:PURPOSE...]\n");
         return 2;
     }
+    std::vector<Icon> icons(static_cast<std::size_t>(argc - 3));
+    for (int i = 3; i < argc; ++i) {
+        if (!parseIcon(argv[i], icons[static_cast<std::size_t>(i - 3)])) return 2;
+    }
     try {
-        return writePage(argv[1], argv[2]);
+        return writePage(argv[1], argv[2], icons);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "write_page: %s\n", error.what());
         return 1;
