@@ -12,7 +12,9 @@ installable, with its icons; ESCI. The first frame: the greeting placed by the s
 alone as the module places it; presses made before the module has come, kept for it; a new
 pixel ratio followed.
 
-Usage: page_test.py SITE_DIR [AXE_JS [SCREENSHOT_DIR]]   (exit 77: no Chromium here)
+Usage: page_test.py GROUP SITE_DIR [AXE_JS [SCREENSHOT_DIR]]   (exit 77: no Chromium here)
+       page_test.py --groups   (the groups' names, one a line, for the build's list of entries)
+  GROUP: first_frame, compact, taps or reader, each an entry of its own
   SCREENSHOT_DIR gets phone-upright.png, a phone's screen in the middle of a turn
 """
 import json
@@ -20,7 +22,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browsers import GREETING, TEXTS, ChromiumPage, Server, check, failures, texts_ready  # noqa: E402
+from browsers import GREETING, TEXTS, ChromiumPage, Server, SetUpFailed, check, failures, texts_ready  # noqa: E402
 from page_checks import STEPS  # noqa: E402
 
 LAID_OUT = ["Command2", "Command1", "Label1", "Label2", "tableCanvas", "table"]
@@ -398,10 +400,78 @@ def ending(page):
     check(not page.js("return document.getElementById('Command2')"), "the buttons are still there after ESCI")
 
 
+def compact_screens(page, shots):
+    for width, height in PHONES + [(768, 1024), (820, 1180), (1024, 1366)]:
+        compact_sizes(page, width, height, shots)
+        compact_sizes(page, height, width)
+    print("phones and tablets upright and lying: legible, easy to tap, nothing overlapping, no scrolling, "
+          "a turn by taps", flush=True)
+
+
+def first_frame_group(page, site):
+    first_frame_layout(page)
+    early_presses(page.driver, site)
+    follows_pixel_ratio(page)
+    print("the first frame before the module, at the module's pixels; presses while it loads; "
+          "a new pixel ratio", flush=True)
+
+
+def taps_group(page):
+    touch(page)
+    focus_on_its_cell(page)
+    turning_keeps_the_turn(page)
+    safe_area(page)
+    no_layout_shift(page)
+    print("taps, the framed cell on its drawn cell; turning mid-turn; the safe area kept clear; no layout shift",
+          flush=True)
+
+
+def reader_group(page, axe):
+    accessibility_tree(page)
+    if axe:
+        audit(page, axe)
+        print("the accessibility tree and axe-core's audit", flush=True)
+    installable(page)
+    without_javascript(page)
+    print("without JavaScript a legible line and buttons seen unable", flush=True)
+    ending(page)
+
+
+# The checks in groups, each an entry of its own, with a browser and a server of its own.
+GROUPS = {
+    "first_frame": lambda page, site, axe, shots: first_frame_group(page, site),
+    "compact": lambda page, site, axe, shots: compact_screens(page, shots),
+    "taps": lambda page, site, axe, shots: taps_group(page),
+    "reader": lambda page, site, axe, shots: reader_group(page, axe),
+}
+
+
+def own_requests_only(page, server):
+    """No console error, and no request outside the page's own files, as DevTools sees them."""
+    errors = page.errors()
+    check(not errors, f"console errors: {errors}")
+    foreign = set()
+    for entry in page.driver.get_log("performance"):
+        message = json.loads(entry["message"])["message"]
+        if message["method"] == "Network.requestWillBeSent":
+            # What the page asked for (the browser's own pages are not the page's).
+            params = message["params"]
+            url, document = params["request"]["url"], params.get("documentURL", "")
+            if document.startswith(server.origin + "/") and not url.startswith(server.origin + "/") and \
+                    not url.startswith("data:"):
+                foreign.add(url)
+    check(not foreign, f"requests outside the page's files: {sorted(foreign)}")
+
+
 def main():
-    site = sys.argv[1]
-    axe = sys.argv[2] if len(sys.argv) > 2 else ""
-    shots = sys.argv[3] if len(sys.argv) > 3 else ""
+    if sys.argv[1:] == ["--groups"]:
+        print("\n".join(GROUPS))
+        return 0
+    if len(sys.argv) < 3 or sys.argv[1] not in GROUPS:
+        sys.exit(__doc__)
+    group, site = sys.argv[1], sys.argv[2]
+    axe = sys.argv[3] if len(sys.argv) > 3 else ""
+    shots = sys.argv[4] if len(sys.argv) > 4 else ""
     if axe and not os.path.exists(axe):
         print(f"FAIL: no axe-core at {axe} (scripts/install-deps test installs it)")
         return 1
@@ -412,47 +482,16 @@ def main():
         return 1
     server = Server(site)
     page = ChromiumPage(server.origin + "/")
-    driver = page.driver
     try:
-        first_frame_layout(page)
-        early_presses(driver, site)
-        follows_pixel_ratio(page)
-        print("the first frame before the module, at the module's pixels; presses while it loads; "
-              "a new pixel ratio", flush=True)
-        touch(page)
-        focus_on_its_cell(page)
-        for width, height in PHONES + [(768, 1024), (820, 1180), (1024, 1366)]:
-            compact_sizes(page, width, height, shots)
-            compact_sizes(page, height, width)
-        turning_keeps_the_turn(page)
-        safe_area(page)
-        no_layout_shift(page)
-        print("phones and tablets upright and lying: legible, easy to tap, nothing overlapping, no scrolling, "
-              "a turn by taps; turning mid-turn; the safe area kept clear; no layout shift", flush=True)
-        print("taps, the framed cell on its drawn cell", flush=True)
-        accessibility_tree(page)
-        if axe:
-            audit(page, axe)
-            print("the accessibility tree and axe-core's audit", flush=True)
-        installable(page)
-        without_javascript(page)
-        print("without JavaScript a legible line and buttons seen unable", flush=True)
-        ending(page)
-        errors = page.errors()
-        check(not errors, f"console errors: {errors}")
-        foreign = set()
-        for entry in driver.get_log("performance"):
-            message = json.loads(entry["message"])["message"]
-            if message["method"] == "Network.requestWillBeSent":
-                # What the page asked for (the browser's own pages are not the page's).
-                params = message["params"]
-                url, document = params["request"]["url"], params.get("documentURL", "")
-                if document.startswith(server.origin + "/") and not url.startswith(server.origin + "/") and \
-                        not url.startswith("data:"):
-                    foreign.add(url)
-        check(not foreign, f"requests outside the page's files: {sorted(foreign)}")
+        GROUPS[group](page, site, axe, shots)
+        own_requests_only(page, server)
         print("no console error, and no request outside its own files, as DevTools sees them", flush=True)
+    except SetUpFailed as failure:
+        check(False, f"could not set up the case: {failure}")
     finally:
+        if failures:
+            print(f"the page at the end: {page.describe()}", flush=True)
+            print(f"its server was asked for: {sorted(server.asked)}", flush=True)
         page.quit()
         server.close()
     if failures:
