@@ -53,13 +53,28 @@ void HeldKey::released(std::string_view key, bool repeat) {
     if (!repeat && key == held_) held_.clear();
 }
 
-std::string browserPressingKeys() {
-    std::string array = "[";
+std::string browserHeldKeyScript() {
+    std::string keys = "[";
     for (const std::string_view key : browserPressing) {
-        if (array.size() > 1) array += ", ";
-        array.append("\"").append(key).append("\"");
+        if (keys.size() > 1) keys += ", ";
+        keys.append("\"").append(key).append("\"");
     }
-    return array + "]";
+    keys += "]";
+    // As HeldKey::pressed(), released() and reset() above, line for line.
+    return "((pressing) => {\n"
+           "    let held = \"\";\n"
+           "    return {\n"
+           "      pressed: (key, repeat) => {\n"
+           "        if (!pressing.includes(key)) return true;\n"
+           "        if (repeat || key === held) return false;\n"
+           "        held = key;\n"
+           "        return true;\n"
+           "      },\n"
+           "      released: (key, repeat) => { if (!repeat && key === held) held = \"\"; },\n"
+           "      reset: () => { held = \"\"; },\n"
+           "    };\n"
+           "  })(" +
+           keys + ")";
 }
 
 }  // namespace zorbelio

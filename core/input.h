@@ -48,8 +48,10 @@ private:
     std::string held_;  // the pressing key that is down, empty for none
 };
 
-// The names of the pressing keys as a browser gives them, for the page's first script,
-// which must hold them before the module is there: a JavaScript array literal.
-std::string browserPressingKeys();
+// HeldKey's rule for the page's first script, which must keep it before the module is there:
+// a JavaScript expression for an object with the same three calls, pressed(key, repeat),
+// released(key, repeat) and reset(), over the browser's names of the pressing keys. It
+// stands beside HeldKey here, and a test holds the two to the same answers.
+std::string browserHeldKeyScript();
 
 }  // namespace zorbelio

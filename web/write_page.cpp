@@ -454,7 +454,7 @@ int writePage(const std::string& sources, const std::string& output, const std::
         replace(stylesheet, "/* @COLOURS@ */\n", stylesheetColours() + stylesheetNoScript(first.background)) &&
         replace(page, "@NO_SCRIPT@", html(web::noScriptText)) &&
         replace(stylesheet, "/* @LAYOUT@ */\n", stylesheetLayout(first.background)) &&
-        replace(boot, "@PRESSING_KEYS@", browserPressingKeys()) &&
+        replace(boot, "@HELD_KEY@", browserHeldKeyScript()) &&
         replace(boot, "@LOAD_OFFLINE@", script(web::loadOfflineText)) &&
         replace(boot, "@LOAD_UNSERVED@", script(web::loadUnservedText)) &&
         replace(boot, "@LOAD_SLOW@", script(web::loadSlowText)) && replace(boot, "@CANVAS_FONTS@", canvasFonts()) &&

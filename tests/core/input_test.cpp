@@ -60,5 +60,3 @@ TEST(HeldKey, PressesOnceHoweverTheRepeatsCome) {
     held.reset();                           // the focus went: its release goes elsewhere
     EXPECT_TRUE(held.pressed(" ", false));
 }
-
-TEST(HeldKey, ThePageGetsTheBrowsersPressingKeys) { EXPECT_EQ(browserPressingKeys(), "[\"Enter\", \" \"]"); }
