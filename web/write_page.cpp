@@ -405,10 +405,19 @@ std::string manifestIcons(const std::vector<Icon>& icons) {
     for (const Icon& icon : icons) {
         if (icon.purpose == "apple-touch") continue;
         const bool svg = icon.size == 0;
-        const std::string size = std::to_string(icon.size);
-        list += std::string(list.size() > 1 ? "," : "") + "\n    {\"src\": \"" + icon.file + "\", \"sizes\": \"" +
-                (svg ? "any" : size + "x" + size) + "\", \"type\": \"" + (svg ? "image/svg+xml" : "image/png") +
-                "\", \"purpose\": \"" + icon.purpose + "\"}";
+        std::string sizes = "any";
+        if (!svg) sizes = std::to_string(icon.size).append("x").append(std::to_string(icon.size));
+        list += list.size() > 1 ? "," : "";
+        list += R"(
+    {"src": ")";
+        list += icon.file;
+        list += R"(", "sizes": ")";
+        list += sizes;
+        list += R"(", "type": ")";
+        list += svg ? "image/svg+xml" : "image/png";
+        list += R"(", "purpose": ")";
+        list += icon.purpose;
+        list += R"("})";
     }
     return list + "\n  ]";
 }
@@ -416,8 +425,14 @@ std::string manifestIcons(const std::vector<Icon>& icons) {
 std::string iconLinks(const std::vector<Icon>& icons) {
     std::string links;
     for (const Icon& icon : icons) {
-        if (icon.size == 0) links += "<link rel=\"icon\" href=\"" + icon.file + "\" type=\"image/svg+xml\">\n";
-        if (icon.purpose == "apple-touch") links += "<link rel=\"apple-touch-icon\" href=\"" + icon.file + "\">\n";
+        if (icon.size == 0)
+            links += R"(<link rel="icon" href=")" + icon.file +
+                     R"(" type="image/svg+xml">)"
+                     "\n";
+        if (icon.purpose == "apple-touch")
+            links += R"(<link rel="apple-touch-icon" href=")" + icon.file +
+                     R"(">)"
+                     "\n";
     }
     if (!links.empty()) links.pop_back();
     return links;
@@ -478,11 +493,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: write_page SITE_SOURCES OUTPUT [FILE:SIZE:PURPOSE...]\n");
         return 2;
     }
-    std::vector<Icon> icons(static_cast<std::size_t>(argc - 3));
-    for (int i = 3; i < argc; ++i) {
-        if (!parseIcon(argv[i], icons[static_cast<std::size_t>(i - 3)])) return 2;
-    }
     try {
+        std::vector<Icon> icons(static_cast<std::size_t>(argc - 3));
+        for (int i = 3; i < argc; ++i) {
+            if (!parseIcon(argv[i], icons[static_cast<std::size_t>(i - 3)])) return 2;
+        }
         return writePage(argv[1], argv[2], icons);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "write_page: %s\n", error.what());

@@ -7,13 +7,14 @@
 
 #include <array>
 #include <cstdio>
+#include <exception>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "input.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using emscripten::val;
     const unsigned seed = argc > 1 ? static_cast<unsigned>(std::stoul(argv[1])) : std::random_device{}();
     std::mt19937 random(seed);
@@ -49,4 +50,7 @@ int main(int argc, char** argv) {
         }
     }
     return 0;
+} catch (const std::exception& error) {
+    std::printf("FAIL: %s\n", error.what());
+    return 1;
 }
