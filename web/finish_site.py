@@ -15,7 +15,8 @@ for its first frame, and writes the service worker that keeps the version's file
 - The service worker lists the files it keeps at install, each with the hash it must have:
   the module as WebAssembly, or the lazy files instead (the module compiled to JavaScript)
   in a browser without WebAssembly.
-- The boot script and the service worker get the site's shared facts (site_facts.py).
+- The boot script and the service worker get the site's shared facts (site_facts.py); the
+  boot script goes into the page without its comments.
 
 Usage: finish_site.py ARGUMENTS_FILE
   ARGUMENTS_FILE holds one argument a line:
@@ -91,6 +92,14 @@ def place_fetched(site, fetched_dir, names):
         with open(os.path.join(site, served[name]), "wb") as f:
             f.write(data)
     return served
+
+
+def without_comments(script):
+    """The boot script as the browser gets it: its comments and indentation left out, so that
+    the first frame waits on less to parse (a line comment stands alone or after a blank; the
+    script has no "//" inside a string)."""
+    lines = (re.sub(r"\s+// .*$", "", line).strip() for line in script.split("\n") if not re.match(r"^\s*//", line))
+    return "\n".join(line for line in lines if line) + "\n"
 
 
 def fetched_names(script, module, lazy):
@@ -170,7 +179,8 @@ def main():
     fonts = page_fonts(page_dir)
     page = read(os.path.join(page_dir, "index.html"))
     style = read(os.path.join(page_dir, "zorbelio.css"))
-    script = put(read(os.path.join(page_dir, "boot.js")), FACTS_MARKER, site_facts.javascript("  "), "the boot script")
+    script = put(read(os.path.join(page_dir, "boot.js")), FACTS_MARKER, site_facts.javascript(), "the boot script")
+    script = without_comments(script)
     for marker, name in zip(["@MODULE_LOADER@", "@MODULE_CODE@", "@MODULE_SCRIPT@"], module + lazy):
         script = put(script, marker, name, "the boot script")
     served = place_fetched(site, fetched_dir, fetched_names(script, module, lazy))
