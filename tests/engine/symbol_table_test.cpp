@@ -66,7 +66,8 @@ TEST(NewSymbol, AgreesWithTheArithmeticOnEveryGeneratorValue) {
 
 TEST(NewSymbol, AgreesWithTheArithmeticOnEveryFloatNearAStep) {
     std::vector<float> values;
-    for (std::uint32_t bits = 0; bits < 4096; ++bits) values.push_back(std::bit_cast<float>(bits));  // the smallest
+    values.reserve(4096 + 40 * 8192 + 1);  // the smallest floats, the floats about each step, and the last
+    for (std::uint32_t bits = 0; bits < 4096; ++bits) values.push_back(std::bit_cast<float>(bits));
     int previousCode = 66;
     int steps = 0;
     for (std::uint32_t bits = 0; bits < std::bit_cast<std::uint32_t>(1.0f); bits += 4096) {
