@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
     QPixmapCache::setCacheLimit(0);
     useDetectableAutoRepeat();  // a held key presses a button once
 
-    frmMain window(std::make_unique<zorbelio::ClockRandomSource>(), options.start);
+    frmMain window(std::make_unique<zorbelio::ClockRandomSource>(), options.start, options.language);
     window.showCovering();
     return app.exec();
 }

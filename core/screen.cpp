@@ -5,6 +5,8 @@
 #include "pictographs.h"
 #include "spoken.h"
 
+#include <utility>
+
 namespace zorbelio {
 
 std::string shownMessage(std::string_view text) {
@@ -19,6 +21,15 @@ std::string shownMessage(std::string_view text) {
         }
     }
     return shown;
+}
+
+Screen::Screen(Language language) : language_(language) {
+    state_.message = shownMessage(translated(design::formMessage, language));
+    state_.spokenMessage = spoken(state_.message);
+    state_.stepCaption = translated(design::stepCaption, language);
+    state_.exitCaption = translated(design::exitCaption, language);
+    state_.title = translated(design::title, language);
+    state_.tableName = translated(design::tableName, language);
 }
 
 void Screen::setBackground(Colour colour) {
@@ -58,13 +69,13 @@ void Screen::setResultText(const std::string& text) {
     const bool wasShowing = result.showing();
     result.symbol = text;
     result.pictograph = pictographText(text);
-    result.spoken = spokenResult(text);
+    result.spoken = spokenResult(text, language_);
     result.textSet = true;
     resultChanged(wasShowing);
 }
 
 void Screen::drawTable(const SymbolTable& table) {
-    state_.table = TableModel(table);
+    state_.table = TableModel(table, language_);
     renderer_.render(state_.table, state_.drawing);
     state_.currentCell = 0;
     showChange(Part::table);
@@ -82,17 +93,20 @@ bool Screen::tableKey(std::string_view key, Modifiers held) {
 }
 
 void Screen::setMessage(const std::string& text) {
-    state_.message = shownMessage(text);
+    const std::string said = translated(text, language_);
+    state_.message = shownMessage(said);
     // A symbol is shown only from the reveal on, and its message names it (the first message
     // of a turn comes after the symbol is emptied).
     const Symbol& symbol = state_.result.symbol;
-    state_.spokenMessage = symbol.empty() ? spoken(text) : spokenReveal(text, symbolName(symbol));
+    state_.spokenMessage =
+        symbol.empty() ? spoken(said) : spokenReveal(said, translated(symbolName(symbol), language_));
     showChange(Part::message);
 }
 
 void Screen::setStepCaption(const std::string& text) {
-    if (text == state_.stepCaption) return;
-    state_.stepCaption = text;
+    std::string caption = translated(text, language_);
+    if (caption == state_.stepCaption) return;
+    state_.stepCaption = std::move(caption);
     showChange(Part::stepCaption);
 }
 

@@ -11,6 +11,7 @@
 #include "display_list.h"
 #include "display_port.h"
 #include "input.h"
+#include "language.h"
 #include "spoken.h"
 #include "table_model.h"
 #include "table_renderer.h"
@@ -31,11 +32,15 @@ struct ResultView {
     bool showing() const { return visible && !pictograph.empty(); }
 };
 
+// Every text in the screen's language.
 struct ScreenState {
     Colour background = design::formBackground;
     std::string message = design::formMessage;                // as shown: line breaks as "\n"
     std::string spokenMessage = spoken(design::formMessage);  // as read out: pauses for the breaks, the symbol named
     std::string stepCaption = design::stepCaption;
+    std::string exitCaption = design::exitCaption;
+    std::string title = design::title;          // the window's
+    std::string tableName = design::tableName;  // as a screen reader names the table
     ResultView result;
     TableModel table;     // the table drawn; empty while none is
     DisplayList drawing;  // the texts the table renderer printed
@@ -51,6 +56,11 @@ inline constexpr Control focusWhenTableGoes = Control::stepButton;
 // for every operation that changed something, at once, before the operation returns.
 class Screen : public DisplayPort {
 public:
+    // A screen that shows and says every text in `language`: the sequencer's, translated as
+    // they come, and its own.
+    explicit Screen(Language language = Language::italian);
+    Language language() const { return language_; }
+
     // `reveal`: the result has begun to show a symbol, just now (told after its `result`): the
     // face starts the reveal's motion (reveal.h) from this moment. `currentCell`: the keyboard
     // moved to another cell of the same table (a new table is `table`, its first cell current).
@@ -80,6 +90,7 @@ private:
     // Tells the face of a change to the result, and of a reveal when it begins to show.
     void resultChanged(bool wasShowing);
 
+    Language language_;
     ScreenState state_;
     TableRenderer renderer_;
 };

@@ -39,9 +39,9 @@ std::string spokenReveal(std::string_view message, std::string_view symbolName) 
     return spoken(named);
 }
 
-std::string spokenResult(const Symbol& symbol) {
+std::string spokenResult(const Symbol& symbol, Language language) {
     if (symbol.empty()) return {};
-    return std::string(design::resultSpoken) + ": " + symbolName(symbol);
+    return translated(design::resultSpoken, language) + ": " + translated(symbolName(symbol), language);
 }
 
 }  // namespace zorbelio

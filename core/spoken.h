@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "language.h"
 #include "symbol_table.h"
 
 namespace zorbelio {
@@ -18,8 +19,8 @@ std::string spoken(std::string_view message);
 // does not end in a full stop, or an empty name, is spoken as it stands.
 std::string spokenReveal(std::string_view message, std::string_view symbolName);
 
-// What the result label says while it shows a symbol: "simbolo rivelato: scorpione";
-// empty while it shows none.
-std::string spokenResult(const Symbol& symbol);
+// What the result label says while it shows a symbol, in `language`: "simbolo rivelato:
+// scorpione"; empty while it shows none.
+std::string spokenResult(const Symbol& symbol, Language language = Language::italian);
 
 }  // namespace zorbelio

@@ -9,7 +9,7 @@
 
 namespace zorbelio {
 
-TableModel::TableModel(const SymbolTable& table) {
+TableModel::TableModel(const SymbolTable& table, Language language) {
     cells_.reserve(tableSize);
     for (int n = 0; n < tableSize; ++n) {
         TableCell cell;
@@ -18,7 +18,7 @@ TableModel::TableModel(const SymbolTable& table) {
         cell.row = n / design::columns;
         cell.column = n % design::columns;
         cell.box = design::cellBox(n);
-        const std::string symbol = symbolName(cell.symbol);
+        const std::string symbol = translated(symbolName(cell.symbol), language);
         cell.name = std::to_string(n) + (symbol.empty() ? "" : " " + symbol);
         cells_.push_back(std::move(cell));
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geometry.h"
+#include "language.h"
 #include "symbol_table.h"
 
 namespace zorbelio {
@@ -29,7 +30,8 @@ public:
     // No table: no cells, no rows.
     TableModel() = default;
     // The cells of a dealt table, in reading order (row by row, 6 to a row).
-    explicit TableModel(const SymbolTable& table);
+    // The cells' names in `language`.
+    explicit TableModel(const SymbolTable& table, Language language = Language::italian);
 
     const std::vector<TableCell>& cells() const { return cells_; }
     bool empty() const { return cells_.empty(); }

@@ -10,6 +10,7 @@
 #include "design.h"
 #include "fonts.h"
 #include "layout.h"
+#include "page_lines.h"
 
 namespace zorbelio::web {
 
@@ -96,22 +97,5 @@ inline std::string cssFont(const char* face, const std::string& size, bool bold,
 inline std::string cssFont(const char* face, int pixels, bool bold, bool italic) {
     return cssFont(face, px(pixels), bold, italic, false);
 }
-
-// What a browser with JavaScript turned off shows, over the greeting.
-inline constexpr const char* noScriptText =
-    "ZORBELIO ha bisogno di JavaScript: attivalo nelle impostazioni del browser e ricarica la pagina.";
-
-// ESCI's last words.
-inline constexpr const char* endedText = "ZORBELIO ha finito. Ricarica la pagina per giocare ancora.";
-
-// A file of the page's could not come, in one line: the connection is gone (the page tries
-// again when it is back), the host does not answer in time or breaks the connection, or the
-// host did not give the file (an error, another page, a copy cut short). The page tries again
-// by itself after a pause, and at the next press.
-inline constexpr const char* loadOfflineText = "Manca la connessione: riprovo appena torna.";
-inline constexpr const char* loadSlowText = "Il sito non risponde: riprovo tra poco.";
-inline constexpr const char* loadUnservedText = "Il sito non ha dato un file di ZORBELIO: premi PROVACI per riprovare.";
-// Or this browser cannot run it: too old for its code.
-inline constexpr const char* loadOldText = "Questo browser è troppo vecchio per ZORBELIO: aggiornalo o usane un altro.";
 
 }  // namespace zorbelio::web

@@ -120,12 +120,12 @@ std::string pageTexts() {
     field("againCaption", json(shown.stepCaption));
     field("exitCaption", json(design::exitCaption));
     field("tableName", json(design::tableName));
-    field("offline", json(web::loadOfflineText));
-    field("slow", json(web::loadSlowText));
-    field("unserved", json(web::loadUnservedText));
-    field("old", json(web::loadOldText));
-    field("ended", json(web::endedText));
-    out += std::string("  ") + json("noScript") + ": " + json(web::noScriptText) + "\n}\n";
+    field("offline", json(pageLines::offline));
+    field("slow", json(pageLines::slow));
+    field("unserved", json(pageLines::unserved));
+    field("old", json(pageLines::old));
+    field("ended", json(pageLines::ended));
+    out += std::string("  ") + json("noScript") + ": " + json(pageLines::noScript) + "\n}\n";
     return out;
 }
 
@@ -467,13 +467,13 @@ int writePage(const std::string& sources, const std::string& output, const std::
         replace(page, "@DESCRIPTION@", html(design::description)) &&
         replace(stylesheet, "/* @FONT_FACES@ */\n", fontFaces()) &&
         replace(stylesheet, "/* @COLOURS@ */\n", stylesheetColours() + stylesheetNoScript(first.background)) &&
-        replace(page, "@NO_SCRIPT@", html(web::noScriptText)) &&
+        replace(page, "@NO_SCRIPT@", html(pageLines::noScript)) &&
         replace(stylesheet, "/* @LAYOUT@ */\n", stylesheetLayout(first.background)) &&
         replace(boot, "@HELD_KEY@", browserHeldKeyScript()) &&
-        replace(boot, "@LOAD_OFFLINE@", script(web::loadOfflineText)) &&
-        replace(boot, "@LOAD_UNSERVED@", script(web::loadUnservedText)) &&
-        replace(boot, "@LOAD_SLOW@", script(web::loadSlowText)) && replace(boot, "@CANVAS_FONTS@", canvasFonts()) &&
-        replace(boot, "@LOAD_OLD@", script(web::loadOldText)) && replace(boot, "@ENDED@", script(web::endedText)) &&
+        replace(boot, "@LOAD_OFFLINE@", script(pageLines::offline)) &&
+        replace(boot, "@LOAD_UNSERVED@", script(pageLines::unserved)) &&
+        replace(boot, "@LOAD_SLOW@", script(pageLines::slow)) && replace(boot, "@CANVAS_FONTS@", canvasFonts()) &&
+        replace(boot, "@LOAD_OLD@", script(pageLines::old)) && replace(boot, "@ENDED@", script(pageLines::ended)) &&
         replace(manifest, "@TITLE@", design::title) && replace(manifest, "@THEME_COLOUR@", theme) &&
         replace(manifest, "@DESCRIPTION@", design::description) && replace(manifest, "@ICONS@", manifestIcons(icons)) &&
         replace(page, "@ICON_LINKS@", iconLinks(icons));

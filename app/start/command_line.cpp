@@ -6,22 +6,46 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string_view>
 
 #include "failure_lines.h"
 
 namespace zorbelio::start {
 
 const char* const usage =
-    "Usage: zorbelio [--fit]\n"
-    "A special computer that reads your mind with a number trick (in Italian).\n"
+    "Usage: zorbelio [--fit] [--lingua CODE]\n"
+    "A special computer that reads your mind with a number trick, in Italian unless asked.\n"
     "\n"
-    "  --fit        start with the design scaled to fill the screen\n"
-    "  -h, --help   show this help and exit\n"
+    "  --fit           start with the design scaled to fill the screen\n"
+    "  --lingua CODE   play in another language: en English, es Spanish, fr French,\n"
+    "                  de German (it, Italian, is the program's own)\n"
+    "  -h, --help      show this help and exit\n"
     "\n"
     "Keys: Ctrl+Plus and Ctrl+Minus zoom in and out, between the design's own size and\n"
     "the screen's; Ctrl+0 returns to the size the program started with. Tab moves between\n"
     "the buttons (and, while a table is drawn, to the table, where the arrow keys move\n"
     "from cell to cell); Space or Enter presses a button; ESCI or Alt+F4 ends the program.\n";
+
+namespace {
+
+// "it, en, es, fr, de": the codes --lingua knows.
+std::string knownCodes() {
+    std::string codes;
+    for (const LanguageInfo& known : languages) codes += (codes.empty() ? "" : ", ") + std::string(known.code);
+    return codes;
+}
+
+}  // namespace
+
+std::vector<CatalogueText> commandLineTexts() {
+    std::vector<CatalogueText> texts{{usage,
+                                      "The help of --help. Keep the options, the codes and the keys' names as they "
+                                      "are; name the button that ends the program by its caption."}};
+    const std::vector<CatalogueText> failures = failureTexts();
+    texts.insert(texts.end(), failures.begin(), failures.end());
+    return texts;
+}
 
 std::string quoted(const char* argument, int shown) {
     std::string out;
@@ -62,27 +86,52 @@ std::string quoted(const char* argument, int shown) {
 
 Options parseOptions(int argc, const char* const argv[], std::FILE* out, std::FILE* err) {
     Options options;
+    speakLines(std::nullopt);
     bool optionsEnded = false;
+    bool help = false;
+    // A failure ends the reading at once: one line, status 2. After --help nothing is wrong:
+    // the rest is passed over, but for a language to give the help in.
+    const auto wrong = [&](Failure failure, std::initializer_list<std::string> values) {
+        report(failureLine(failure, values), err);
+        options.exitStatus = 2;
+        return options;
+    };
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
         const bool option = !optionsEnded && argument[0] == '-';
+        static constexpr std::string_view lingua = "--lingua";
         if (option && std::strcmp(argument, "--") == 0) {
             optionsEnded = true;
         } else if (option && std::strcmp(argument, "--fit") == 0) {
             options.start = Viewport::Start::fit;
-        } else if (option && (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0)) {
-            // Help that could not be written (a full disk, a closed pipe) is a failure.
-            if (std::fputs(usage, out) == EOF || std::fflush(out) != 0) {
-                report(failureLine(Failure::helpUnwritable, {std::strerror(errno)}), err);
-                options.exitStatus = EXIT_FAILURE;
-            } else {
-                options.exitStatus = EXIT_SUCCESS;
+        } else if (option && std::string_view(argument).starts_with(lingua) &&
+                   (argument[lingua.size()] == '\0' || argument[lingua.size()] == '=')) {
+            const char* code = argument[lingua.size()] == '=' ? argument + lingua.size() + 1 : argv[++i];
+            const std::optional<Language> language = code ? languageFor(code) : std::nullopt;
+            if (!language && !help) {
+                return code == nullptr || *code == '\0' ? wrong(Failure::languageMissing, {knownCodes()})
+                                                         : wrong(Failure::unknownLanguage, {quoted(code), knownCodes()});
             }
-            return options;
+            if (code == nullptr) break;
+            if (language) {
+                options.language = *language;
+                speakLines(*language);
+            }
+        } else if (option && (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0)) {
+            help = true;
         } else {
-            report(failureLine(option ? Failure::unknownOption : Failure::unexpectedArgument, {quoted(argument)}), err);
-            options.exitStatus = 2;
-            return options;
+            if (help) continue;
+            return wrong(option ? Failure::unknownOption : Failure::unexpectedArgument, {quoted(argument)});
+        }
+    }
+    if (help) {
+        // Help that could not be written (a full disk, a closed pipe) is a failure.
+        const std::string text = inLinesLanguage(usage);
+        if (std::fputs(text.c_str(), out) == EOF || std::fflush(out) != 0) {
+            report(failureLine(Failure::helpUnwritable, {std::strerror(errno)}), err);
+            options.exitStatus = EXIT_FAILURE;
+        } else {
+            options.exitStatus = EXIT_SUCCESS;
         }
     }
     return options;

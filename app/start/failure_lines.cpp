@@ -3,15 +3,18 @@
 #include "failure_lines.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace zorbelio::start {
 
 namespace {
 
-constexpr std::array<std::pair<Failure, const char*>, 14> lines{{
+constexpr std::array<std::pair<Failure, const char*>, 16> lines{{
     {Failure::unknownOption, "unknown option '%1'; zorbelio --help lists the options"},
     {Failure::unexpectedArgument, "unexpected argument '%1'; zorbelio --help lists the options"},
+    {Failure::unknownLanguage, "unknown language '%1' for --lingua; it speaks %2"},
+    {Failure::languageMissing, "--lingua needs a language: %1"},
     {Failure::helpUnwritable, "could not write the help: %1"},
     {Failure::noDisplay,
      "no graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set (run it in a desktop "
@@ -28,15 +31,25 @@ constexpr std::array<std::pair<Failure, const char*>, 14> lines{{
     {Failure::noScreen, "Qt's platform \"%1\" has no screen to show the window on"},
 }};
 
+// The language the command line asked for. The lines are written in English, the terminal's
+// language until then, and the catalogue keys their translations on the English; Italian has
+// none, so its lines stay English.
+std::optional<Language> spoken;
+
 }  // namespace
 
+void speakLines(std::optional<Language> language) { spoken = language; }
+
+std::string inLinesLanguage(const char* written) { return spoken ? translated(written, *spoken) : written; }
+
 std::string failureLine(Failure failure, std::initializer_list<std::string> values) {
-    const char* format = "";
+    const char* written = "";
     for (const auto& [which, text] : lines) {
-        if (which == failure) format = text;
+        if (which == failure) written = text;
     }
+    const std::string format = inLinesLanguage(written);
     std::string line;
-    for (const char* p = format; *p; ++p) {
+    for (const char* p = format.c_str(); *p; ++p) {
         if (p[0] == '%' && (p[1] == '1' || p[1] == '2')) {
             const auto index = std::size_t(p[1] - '1');
             if (index < values.size()) line += *(values.begin() + index);  // a value not given: nothing
@@ -55,6 +68,14 @@ std::string withNotes(const std::string& line, std::initializer_list<std::string
         joined += (joined.empty() ? "" : ", ") + note;
     }
     return joined.empty() ? line : line + " (" + joined + ")";
+}
+
+std::vector<CatalogueText> failureTexts() {
+    std::vector<CatalogueText> texts;
+    for (const auto& [which, text] : lines) {
+        texts.push_back({text, "A line on the terminal, after \"zorbelio: \". Keep %1 and %2: what the program fills in."});
+    }
+    return texts;
 }
 
 void report(const std::string& line, std::FILE* out) { std::fprintf(out, "zorbelio: %s\n", line.c_str()); }

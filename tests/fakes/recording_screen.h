@@ -10,6 +10,8 @@ namespace zorbelio::fakes {
 
 class RecordingScreen final : public Screen {
 public:
+    explicit RecordingScreen(Language language = Language::italian) : Screen(language) {}
+
     std::vector<Part> changes;
 
 protected:

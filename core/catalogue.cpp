@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The core's and the engine's texts, gathered for the translators.
+#include "catalogue.h"
+
+#include <string>
+
+#include "design.h"
+#include "page_lines.h"
+#include "pictographs.h"
+#include "step_sequencer.h"
+
+namespace zorbelio {
+
+namespace {
+
+// The pictographs' names, kept alive for the list's pointers.
+const std::vector<std::string>& pictographNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const char* group : {"[\\]^_`", "abcdefghijklmnopqrstuvwxyz"}) {
+            for (const char* c = group; *c; ++c) all.push_back(symbolName(std::string(1, *c)));
+        }
+        return all;
+    }();
+    return names;
+}
+
+}  // namespace
+
+std::vector<CatalogueText> catalogueTexts() {
+    constexpr const char* lines = "The message's box is narrow: keep the line breaks where a line would end.";
+    std::vector<CatalogueText> texts{
+        {design::title, "The program's name, as the window's title and the page's heading."},
+        {design::description, "What the program is, in a line: the page's description and the installed program's."},
+        {design::formMessage, "The message before the program has started."},
+        {texts::greeting, "The greeting."},
+        {design::stepCaption, "The step button's caption at the start: short, in capitals."},
+        {design::exitCaption, "The button that ends the program: short, in capitals."},
+        {texts::thinkOfNumber, lines},
+        {texts::doneCaption, "The step button's caption during a turn: short, in capitals."},
+        {texts::addDigits, lines},
+        {texts::subtractSum, lines},
+        {texts::lookUpSymbol, lines},
+        {texts::concentrateHarder, lines},
+        {texts::reveal,
+         "The reveal, under the symbol. The first line must end in a full stop: a screen reader says "
+         "the symbol's name before it."},
+        {texts::againCaption, "The step button's caption after the reveal: short, in capitals."},
+        {design::tableName, "The table's name, as a screen reader says it."},
+        {design::resultSpoken, "Said before the revealed symbol's name: \"simbolo rivelato: scorpione\"."},
+        {pageLines::offline, "The page, when a file of its own cannot come: the connection is gone."},
+        {pageLines::slow, "The page, when the site does not answer in time."},
+        {pageLines::unserved, "The page, when the site gave something else: name the step button by its caption."},
+        {pageLines::old, "The page, in a browser too old to run it."},
+        {pageLines::ended, "The page, after the button that ends the program."},
+        {pageLines::noScript, "The page, in a browser with JavaScript turned off."},
+        {pageLines::languageChoice, "The name of the page's choice of language, as a screen reader says it."},
+    };
+    for (const std::string& name : pictographNames()) {
+        texts.push_back({name.c_str(), "A pictograph's name, as a screen reader says it, written as the language writes a name in a sentence."});
+    }
+    return texts;
+}
+
+}  // namespace zorbelio

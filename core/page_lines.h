@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's own lines, which only a face that loads over a network and stays open after ESCI
+// says (UTF-8, Italian; the catalogue holds their translations).
+#pragma once
+
+namespace zorbelio::pageLines {
+
+// What a browser with JavaScript turned off shows, over the greeting.
+inline constexpr const char* noScript =
+    "ZORBELIO ha bisogno di JavaScript: attivalo nelle impostazioni del browser e ricarica la pagina.";
+
+// ESCI's last words.
+inline constexpr const char* ended = "ZORBELIO ha finito. Ricarica la pagina per giocare ancora.";
+
+// A file of the page's could not come, in one line: the connection is gone (the page tries
+// again when it is back), the host does not answer in time or breaks the connection, or the
+// host did not give the file (an error, another page, a copy cut short). The page tries again
+// by itself after a pause, and at the next press.
+inline constexpr const char* offline = "Manca la connessione: riprovo appena torna.";
+inline constexpr const char* slow = "Il sito non risponde: riprovo tra poco.";
+inline constexpr const char* unserved = "Il sito non ha dato un file di ZORBELIO: premi PROVACI per riprovare.";
+// Or this browser cannot run it: too old for its code.
+inline constexpr const char* old = "Questo browser è troppo vecchio per ZORBELIO: aggiornalo o usane un altro.";
+
+// The language chooser's name, as a screen reader says it.
+inline constexpr const char* languageChoice = "Lingua";
+
+}  // namespace zorbelio::pageLines

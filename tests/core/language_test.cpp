@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The languages: a request read as a browser, a locale or a person writes it; every text of the
+// catalogue in every language, its line breaks as the program has them; a whole turn in each
+// language with nothing of the Italian left, and the Italian exactly as written.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "catalogue.h"
+#include "design.h"
+#include "language.h"
+#include "recording_screen.h"
+#include "scripted_random.h"
+#include "step_sequencer.h"
+
+using namespace zorbelio;
+using zorbelio::fakes::RecordingScreen;
+using zorbelio::fakes::ScriptedRandom;
+
+TEST(Language, ReadsARequestByItsLanguagePart) {
+    struct Request {
+        const char* asked;
+        std::optional<Language> language;
+    };
+    const Request requests[] = {
+        {"en", Language::english},        {"EN", Language::english},          {"en-GB", Language::english},
+        {"en_US.UTF-8", Language::english}, {"fr_CA@euro", Language::french}, {"es-419", Language::spanish},
+        {"de", Language::german},         {"it", Language::italian},          {"it_IT.UTF-8", Language::italian},
+        {"", std::nullopt},               {"xx", std::nullopt},               {"english", std::nullopt},
+        {"e", std::nullopt},              {"-en", std::nullopt},              {"C.UTF-8", std::nullopt},
+        {"deu", std::nullopt},
+    };
+    for (const Request& r : requests) EXPECT_EQ(languageFor(r.asked), r.language) << "'" << r.asked << "'";
+    for (const LanguageInfo& known : languages) EXPECT_EQ(languageFor(known.code), known.language) << known.code;
+}
+
+TEST(Language, EveryTextIsInEveryLanguageWithItsLineBreaks) {
+    for (const LanguageInfo& known : languages) {
+        std::set<std::string> seen;
+        for (const CatalogueText& text : catalogueTexts()) {
+            const std::string italian = text.text;
+            const std::string shown = translated(italian, known.language);
+            if (known.language == Language::italian) {
+                EXPECT_EQ(shown, italian);
+                continue;
+            }
+            EXPECT_FALSE(shown.empty()) << known.code << ": " << italian;
+            // The title is a name, and a few pictographs' names are the same in other languages.
+            if (italian != design::title && italian.size() > 4) {
+                EXPECT_NE(shown, italian) << known.code;
+            }
+            // "\r\n" in, "\r\n" out: no bare line feed.
+            const bool returns = italian.find("\r\n") != std::string::npos;
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                if (shown[i] == '\n') {
+                    EXPECT_EQ(returns, i > 0 && shown[i - 1] == '\r') << known.code << ": " << shown;
+                }
+            }
+            seen.insert(shown);
+        }
+        // No two texts of a language are the same: a translation pasted twice shows here.
+        if (known.language != Language::italian) {
+            EXPECT_EQ(seen.size(), catalogueTexts().size()) << known.code;
+        }
+    }
+    EXPECT_EQ(translated("54", Language::german), "54");  // not in the catalogue: as it is
+}
+
+namespace {
+
+// Every value 0.3: every symbol "n" (the black square), and the coin toss skips step 5; 0.9
+// gives step 5.
+std::unique_ptr<ScriptedRandom> every(float value) {
+    return std::make_unique<ScriptedRandom>(std::vector<float>{}, [value](std::size_t) { return value; });
+}
+
+// Everything the screen shows or says, at one moment.
+std::vector<std::string> everyText(const ScreenState& state) {
+    std::vector<std::string> all{state.message, state.spokenMessage, state.stepCaption, state.exitCaption,
+                                 state.tableName, state.result.spoken};
+    for (const TableCell& cell : state.table.cells()) all.push_back(cell.name);
+    return all;
+}
+
+class WholeTurn : public ::testing::TestWithParam<LanguageInfo> {};
+
+}  // namespace
+
+// The same turn in Italian and in another language, moment by moment: every text the other
+// language shows or says differs from the Italian's, and nothing is missing.
+TEST_P(WholeTurn, LeavesNoItalianInAnotherLanguage) {
+    const LanguageInfo& language = GetParam();
+    for (const float toss : {0.3f, 0.9f}) {  // without and with the extra step
+        RecordingScreen italian;
+        RecordingScreen other(language.language);
+        StepSequencer italianTurn(italian, every(toss));
+        StepSequencer otherTurn(other, every(toss));
+        italianTurn.start();
+        otherTurn.start();
+        int revealed = 0;
+        for (int press = 0; press <= 6; ++press) {
+            const std::vector<std::string> was = everyText(italian.state());
+            const std::vector<std::string> is = everyText(other.state());
+            ASSERT_EQ(was.size(), is.size()) << language.code << " at press " << press;
+            for (std::size_t i = 0; i < was.size(); ++i) {
+                EXPECT_EQ(is[i].empty(), was[i].empty()) << language.code << ": " << was[i];
+                if (!was[i].empty()) {
+                    EXPECT_NE(is[i], was[i]) << language.code << " at press " << press;
+                }
+            }
+            revealed += other.state().result.showing() ? 1 : 0;
+            italianTurn.advance();
+            otherTurn.advance();
+        }
+        EXPECT_GE(revealed, 1) << language.code << ": the turn never revealed a symbol";
+        EXPECT_EQ(other.state().title, design::title);  // a name, the same in every language
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WholeTurn,
+                         ::testing::ValuesIn(languages.begin() + 1, languages.end()),
+                         [](const auto& info) { return std::string(info.param.code); });
