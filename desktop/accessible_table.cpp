@@ -68,7 +68,7 @@ private:
 }  // namespace
 
 AccessibleTable::AccessibleTable(TableCanvas* canvas)
-    : QAccessibleWidget(canvas, QAccessible::Table, toQString(design::tableName)) {}
+    : QAccessibleWidget(canvas, QAccessible::Table, toQString(canvas->name())) {}
 
 AccessibleTable::~AccessibleTable() { dropCells(); }
 
@@ -93,7 +93,7 @@ QRect AccessibleTable::rect() const {
 }
 
 QString AccessibleTable::text(QAccessible::Text type) const {
-    if (type == QAccessible::Name) return toQString(design::tableName);
+    if (type == QAccessible::Name) return toQString(canvas()->name());
     return QAccessibleWidget::text(type);
 }
 

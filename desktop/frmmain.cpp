@@ -59,11 +59,11 @@ QFont controlFont(Control control, int pixels) {
 
 }  // namespace
 
-frmMain::frmMain(std::unique_ptr<RandomSource> random, Viewport::Start start, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+frmMain::frmMain(std::unique_ptr<RandomSource> random, Viewport::Start start, Language language, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Screen(language) {
     installAccessibility();
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QLatin1String(design::title));
+    setWindowTitle(toQString(state().title));
     setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent fills every pixel it is given
     resize(toQSize(design::size));
 
@@ -73,7 +73,7 @@ frmMain::frmMain(std::unique_ptr<RandomSource> random, Viewport::Start start, QW
 
     // Created in tab order: the step button, then the exit button; labels take no focus.
     Command2 = makeButton(this, Control::stepButton, state().stepCaption);
-    Command1 = makeButton(this, Control::exitButton, design::exitCaption);
+    Command1 = makeButton(this, Control::exitButton, state().exitCaption);
     setTabOrder(Command2, Command1);
     setTabOrder(Command1, canvas);  // while a table is drawn: the canvas takes no focus otherwise
 

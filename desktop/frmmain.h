@@ -29,8 +29,10 @@ public:
     // Builds the controls and starts the sequencer, before the window is first shown.
     // Tests pass a scripted random source; the program uses the clock-seeded one.
     // `start` says whether the design starts at its own size or fitted to the screen.
+    // `language` is every text's.
     explicit frmMain(std::unique_ptr<RandomSource> random = std::make_unique<ClockRandomSource>(),
-                     Viewport::Start start = Viewport::Start::design, QWidget* parent = nullptr);
+                     Viewport::Start start = Viewport::Start::design, Language language = Language::italian,
+                     QWidget* parent = nullptr);
     ~frmMain() override;
 
     // Shows the window over the whole of its screen, panels included, out of the taskbar,

@@ -42,6 +42,8 @@ public:
 
     // The table shown, empty before a deal and after a clear.
     const TableModel& table() const { return table_; }
+    // The table's name, in the screen's language.
+    const std::string& name() const { return screen_.state().tableName; }
     // The cell the arrow keys move, or -1.
     int currentCell() const { return table_.empty() ? -1 : screen_.state().currentCell; }
     // A cell's place on the screen, in global logical pixels; empty for no cell.
