@@ -17,9 +17,7 @@ namespace {
 const std::vector<std::string>& pictographNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all;
-        for (const char* group : {"[\\]^_`", "abcdefghijklmnopqrstuvwxyz"}) {
-            for (const char* c = group; *c; ++c) all.push_back(symbolName(std::string(1, *c)));
-        }
+        for (const char c : symbolCharacters) all.push_back(symbolName(std::string(1, c)));
         return all;
     }();
     return names;

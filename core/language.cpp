@@ -29,6 +29,13 @@ std::optional<Language> languageFor(std::string_view request) {
     return std::nullopt;
 }
 
+std::string languageRequestScript() {
+    std::string codes;
+    for (const LanguageInfo& known : languages) codes += std::string(codes.empty() ? "" : ", ") + "\"" + known.code + "\"";
+    return "(request) => { const own = String(request || \"\").split(/[-_.@]/)[0].toLowerCase(); return [" + codes +
+           "].includes(own) ? own : \"" + info(Language::italian).code + "\"; }";
+}
+
 namespace {
 
 // `text` with every "\r\n" as "\n", and whether it had one.

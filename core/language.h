@@ -34,6 +34,11 @@ const LanguageInfo& info(Language language);
 // (an empty request included).
 std::optional<Language> languageFor(std::string_view request);
 
+// The same reading of a request in JavaScript, for the page, which reads it from its address
+// before anything shows: an expression of a function from a request (a string, or null) to
+// its language's code, "it" for none.
+std::string languageRequestScript();
+
 // A text of the program in `language`: the Italian as given, or its translation. Line breaks
 // ("\r\n" or "\n") come back as the Italian had them. A text the catalogue does not hold
 // (a number, a name) comes back as it is.

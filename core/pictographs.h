@@ -7,6 +7,9 @@
 
 namespace zorbelio {
 
+// Every symbol character, in the symbol face's order: '[' to '`', then 'a' to 'z'.
+inline constexpr std::string_view symbolCharacters = "[\\]^_`abcdefghijklmnopqrstuvwxyz";
+
 // The Unicode pictograph that looks like the symbol face's glyph for a symbol character
 // ('a'-'z', '['-'`'), or 0 for any other character.
 char32_t pictograph(char character);

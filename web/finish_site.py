@@ -147,10 +147,12 @@ def finish_page(page, style, script, module_scripts):
     hash is of the element's whole text, as the browser reads it; the module's scripts are
     the boot script's to run inside the page once it has fetched them whole."""
     style, script = f"\n{style}", f"\n{script}"
+    # The head's own script, the language's, is the page's already.
+    head_script = re.search(r"<script>(.*?)</script>", page, re.S).group(1).encode("utf-8")
     page = put(page, "@STYLE@", style, "the page")
     page = put(page, "@BOOT_SCRIPT@", script, "the page")
     page = put(page, "@STYLE_HASH@", f"'{digest(style.encode('utf-8'))}'", "the page")
-    scripts = [script.encode("utf-8")] + module_scripts
+    scripts = [head_script, script.encode("utf-8")] + module_scripts
     return put(page, "@SCRIPT_HASH@", " ".join(f"'{digest(data)}'" for data in scripts), "the page")
 
 

@@ -14,7 +14,7 @@ namespace zorbelio::web {
 // What a subset holds.
 enum class Cut : std::uint8_t {
     numbers,      // the table's number texts
-    texts,        // printable ASCII and the Latin-1 letters of the Italian texts
+    texts,        // printable ASCII, the Latin-1 letters and every letter of every language's texts
     pictographs,  // the symbol face's pictographs, all but om
     om,           // om alone, which the symbols' family takes from this font only
 };

@@ -25,13 +25,14 @@ inline constexpr const char* cellPrefix = "cell";              // the grid's cel
 inline constexpr const char* safeArea = "safeArea";            // the probe of the safe area's insets
 inline constexpr const char* ended = "ended";                  // the line that says ESCI has ended the trick
 inline constexpr const char* noScript = "noScript";            // the line without JavaScript
+inline constexpr const char* languages = "languages";          // the choice of language, on the greeting
 }  // namespace ids
 
 struct ElementId {
     const char* key;
     const char* id;
 };
-inline constexpr std::array<ElementId, 14> elementIds{{
+inline constexpr std::array<ElementId, 15> elementIds{{
     {"stepButton", design::control(Control::stepButton).name},
     {"exitButton", design::control(Control::exitButton).name},
     {"message", design::control(Control::message).name},
@@ -46,6 +47,7 @@ inline constexpr std::array<ElementId, 14> elementIds{{
     {"safeArea", ids::safeArea},
     {"ended", ids::ended},
     {"noScript", ids::noScript},
+    {"languages", ids::languages},
 }};
 
 // Whether the browser runs WebAssembly, as the boot script and the service worker both ask

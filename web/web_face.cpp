@@ -61,8 +61,21 @@ void setBox(const val& element, const Rect& box, bool sized) {
 
 }  // namespace
 
+namespace {
+
+// The language the page's first frame is in: <html lang>, which the page sets from its address
+// before it shows anything.
+Language pageLanguage() {
+    const std::string lang = document()["documentElement"]["lang"].as<std::string>();
+    return languageFor(lang).value_or(Language::italian);
+}
+
+}  // namespace
+
 WebFace::WebFace(std::unique_ptr<RandomSource> random, emscripten::val page)
-    : page_(std::move(page)), sequencer_(std::make_unique<StepSequencer>(*this, std::move(random))) {}
+    : Screen(pageLanguage()),
+      page_(std::move(page)),
+      sequencer_(std::make_unique<StepSequencer>(*this, std::move(random))) {}
 
 void WebFace::start() {
     // The greeting and the address are the page's own (its first frame); the grid is made
@@ -159,7 +172,7 @@ void WebFace::repaint() {
 void WebFace::buildGrid() {
     // 17 rows of up to 6 cells, made once; each deal renames them.
     val table = byId(ids::grid);
-    table.call<void>("setAttribute", std::string("aria-label"), std::string(design::tableName));
+    table.call<void>("setAttribute", std::string("aria-label"), state().tableName);
     val row = val::null();
     const TableModel grid(SymbolTable{});
     for (const TableCell& cell : grid.cells()) {
@@ -252,6 +265,8 @@ void WebFace::showTable() {
     } else {
         for (const TableCell& entry : table.cells()) cell(entry.number).set("textContent", entry.name);
         grid.set("hidden", false);
+        // The choice of language is the greeting's: a turn has begun.
+        byId(ids::languages).set("hidden", true);
         focusCell(false);
     }
     askRepaint();

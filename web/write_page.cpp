@@ -25,7 +25,9 @@
 #include <vector>
 
 #include "design.h"
+#include "catalogue.h"
 #include "input.h"
+#include "language.h"
 #include "layout.h"
 #include "page_fonts.h"
 #include "page_text.h"
@@ -34,6 +36,7 @@
 #include "spoken.h"
 #include "step_sequencer.h"
 #include "table_renderer.h"
+#include "turn_texts.h"
 
 namespace {
 
@@ -42,107 +45,75 @@ using web::cssColour;
 
 // What the sequencer's start shows: the first frame is its own, recorded.
 class StartScreen final : public Screen {
+public:
+    using Screen::Screen;
+
 protected:
     void showChange(Part /*part*/) override {}
 };
 
-// A turn's draws for texts.json: the deal's (any), then a toss that gives the extra step.
-class TurnRandom final : public RandomSource {
-public:
-    void reseed() override {}
-    float nextUniform() override { return 0.75f; }
-};
-
-// A JSON string, with its quotes.
-std::string json(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (c == '\n') {
-            quoted += "\\n";
-        } else if (c == '\r') {
-            quoted += "\\r";
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "\"";
-}
-
-// Every text the page shows or says, as the core has them, for the tests and the benchmarks,
-// which read them from here rather than keep copies: a whole turn with its extra step, the
-// captions, the page's own lines. "{symbol}" stands for the revealed symbol's name.
+// Every text the page shows or says in every language, as the core has them, for the tests
+// and the benchmarks, which read them from here rather than keep copies: an object of each
+// language's (turn_texts.h) by its code.
 std::string pageTexts() {
-    StartScreen turn;
-    StepSequencer sequencer(turn, std::make_unique<TurnRandom>());
-    sequencer.start();
-    const ScreenState& shown = turn.state();
-    const std::string greeting = json(shown.message);
-    const std::string greetingSpoken = json(shown.spokenMessage);
-    const std::string stepCaption = json(shown.stepCaption);
-    std::vector<std::string> steps;
-    std::vector<std::string> spokenSteps;
-    std::string doneCaption;
-    while (true) {
-        sequencer.advance();
-        if (sequencer.step() == 0) break;
-        steps.push_back(json(shown.message));
-        spokenSteps.push_back(json(shown.spokenMessage));
-        doneCaption = json(shown.stepCaption);
+    std::string out = "{";
+    for (const LanguageInfo& known : languages) {
+        out += std::string(out.size() > 1 ? ",\n" : "\n") + jsonString(known.code) + ": " + turnTexts(known.language);
     }
-    const std::string harder = steps.back();
-    steps.pop_back();
-    spokenSteps.pop_back();
-    constexpr std::string_view placeholder = "{symbol}";
-    std::string result = spokenResult("a");
-    result.replace(result.rfind(symbolName("a")), std::string::npos, placeholder);
-    std::string out = "{\n";
-    const auto field = [&out](const char* name, const std::string& value) {
-        out += std::string("  ") + json(name) + ": " + value + ",\n";
-    };
-    field("greeting", greeting);
-    field("greetingSpoken", greetingSpoken);
-    const auto list = [](const std::vector<std::string>& texts) {
-        std::string joined = "[";
-        for (const std::string& text : texts) joined += (joined.size() > 1 ? ", " : "") + text;
-        return joined + "]";
-    };
-    field("steps", list(steps));
-    field("stepsSpoken", list(spokenSteps));
-    field("harder", harder);
-    field("reveal", json(shown.message));
-    field("revealSpoken", json(spokenReveal(shown.message, placeholder)));
-    field("resultSpoken", json(result));
-    field("stepCaption", stepCaption);
-    field("doneCaption", doneCaption);
-    field("againCaption", json(shown.stepCaption));
-    field("exitCaption", json(design::exitCaption));
-    field("tableName", json(design::tableName));
-    field("offline", json(pageLines::offline));
-    field("slow", json(pageLines::slow));
-    field("unserved", json(pageLines::unserved));
-    field("old", json(pageLines::old));
-    field("ended", json(pageLines::ended));
-    out += std::string("  ") + json("noScript") + ": " + json(pageLines::noScript) + "\n}\n";
-    return out;
+    return out + "\n}\n";
 }
 
-// A text as a JavaScript string's contents, within double quotes.
-std::string script(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        if (c == '"' || c == '\\') escaped += '\\';
-        if (c == '\n') {
-            escaped += "\\n";
-        } else if (c == '<') {
-            escaped += "\\x3c";  // never a closing tag of the inline script
-        } else {
-            escaped += c;
-        }
+// What the page's first frame and its own lines say in each language, for the boot script,
+// which puts in the language the address asks for before anything shows: an object of each
+// language's texts by its code. Safe inside an inline script: no "<".
+std::string pageLanguages() {
+    std::string out = "{";
+    for (const LanguageInfo& known : languages) {
+        const Language language = known.language;
+        StartScreen start(language);
+        StepSequencer(start).start();
+        const ScreenState& first = start.state();
+        std::string texts;
+        const auto field = [&texts](const char* name, std::string_view value) {
+            texts += std::string(texts.empty() ? "" : ", ") + jsonString(name) + ": " + jsonString(value);
+        };
+        field("title", first.title);
+        field("description", translated(design::description, language));
+        field("greeting", first.message);
+        field("greetingSpoken", first.spokenMessage);
+        field("stepCaption", first.stepCaption);
+        field("exitCaption", first.exitCaption);
+        field("languageChoice", translated(pageLines::languageChoice, language));
+        field("offline", translated(pageLines::offline, language));
+        field("slow", translated(pageLines::slow, language));
+        field("unserved", translated(pageLines::unserved, language));
+        field("old", translated(pageLines::old, language));
+        field("ended", translated(pageLines::ended, language));
+        out += std::string(out.size() > 1 ? ",\n    " : "\n    ") + jsonString(known.code) + ": {" + texts + "}";
     }
-    return escaped;
+    out += "\n  }";
+    std::string safe;
+    for (const char c : out) safe += c == '<' ? std::string("\\u003c") : std::string(1, c);
+    return safe;
+}
+
+// The head's script: the language the address asks for (?lingua=CODE, by the core's rule),
+// as <html lang>, and the page kept unseen until the boot script has put its texts in, so
+// that no Italian shows first.
+std::string languageScript() {
+    return "\n(() => {\n  const lingua = (" + languageRequestScript() +
+           ")(new URLSearchParams(location.search).get(\"lingua\"));\n  if (lingua !== \"" + info(Language::italian).code +
+           "\") {\n    document.documentElement.lang = lingua;\n    document.documentElement.classList.add(\"translating\");\n  }\n})();\n";
+}
+
+// The choice of language: a link for each, by its own name, to the page in it.
+std::string languageLinks() {
+    std::string links;
+    for (const LanguageInfo& known : languages) {
+        links += std::string("\n    <a href=\"?lingua=") + known.code + "\" hreflang=\"" + known.code + "\" lang=\"" +
+                 known.code + "\">" + known.name + "</a>";
+    }
+    return links + "\n  ";
 }
 
 // A text as the page shows it, escaped for HTML.
@@ -196,8 +167,10 @@ std::string arrangementRules(Layout::Arrangement arrangement, bool withRound, co
     for (const design::ControlDesign& control : design::controls) {
         const Layout::BoxFormula& box = f.controls.at(static_cast<std::size_t>(control.control));
         const bool table = control.control == Control::table;
-        // The grid of cells lies on the table's canvas.
-        out << indent << "#" << control.name << (table ? std::string(", #") + web::ids::grid : "")
+        // The grid of cells lies on the table's canvas, and the choice of language on its place
+        // before the first table.
+        out << indent << "#" << control.name
+            << (table ? std::string(", #") + web::ids::grid + ", #" + web::ids::languages : "")
             << " { left: " << box.x.css(withRound) << "; top: " << box.y.css(withRound);
         if (!control.sizedToText)
             out << "; width: " << box.width.css(withRound) << "; height: " << box.height.css(withRound);
@@ -226,10 +199,14 @@ std::string stylesheetLayout(Colour background) {
            "@supports (width: round(1.5px, 1px)) {\n" + all(true, "  ") + "}\n";
 }
 
-// The colours the page's styles use that are no control's text colour.
-std::string stylesheetColours() {
+// The colours the page's styles use that are no control's text colour, and the message's
+// face and colour and the page's background for the choice of language.
+std::string stylesheetColours(Colour background) {
     const design::ControlDesign& message = design::control(Control::message);
     return ":root {\n  --focus-colour: " + cssColour(design::focusColour) +
+           ";\n  --message-colour: " + cssColour(message.colour) +
+           ";\n  --page-background: " + cssColour(background) +
+           ";\n  --text-family: " + web::cssFamily(message.face, true) +
            ";\n  --button-face: " + cssColour(design::buttonFace) +
            ";\n  --button-border: " + cssColour(design::buttonBorder) +
            ";\n  --button-pressed-face: " + cssColour(design::buttonPressedFace) +
@@ -249,6 +226,20 @@ std::string stylesheetNoScript(Colour background) {
            "; left: 0; right: 0; top: 0; background: " + cssColour(background) + "; }\n";
 }
 
+// The code points of UTF-8 text.
+std::set<char32_t> decoded(std::string_view text) {
+    std::set<char32_t> codes;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length && i + k < text.size(); ++k) code = (code << 6) | (text[i + k] & 0x3F);
+        codes.insert(code);
+        i += std::size_t(length);
+    }
+    return codes;
+}
+
 // The code points each cut holds.
 std::set<char32_t> codePoints(web::Cut cut) {
     std::set<char32_t> codes;
@@ -259,8 +250,16 @@ std::set<char32_t> codePoints(web::Cut cut) {
         }
         break;
     case web::Cut::texts:
+        // Printable ASCII, the Latin-1 letters, and every letter of every language's texts (ñ,
+        // ß, ¿, a no-break space...), the languages' names among them.
         for (char32_t c = 0x20; c < 0x7F; ++c) codes.insert(c);
-        for (char32_t c = 0xC0; c < 0x100; ++c) codes.insert(c);  // è, é, ù, à, ì, ò and their capitals
+        for (char32_t c = 0xC0; c < 0x100; ++c) codes.insert(c);
+        for (const LanguageInfo& known : languages) {
+            codes.merge(decoded(known.name));
+            for (const CatalogueText& text : catalogueTexts()) codes.merge(decoded(translated(text.text, known.language)));
+        }
+        codes.erase(U'\n');
+        codes.erase(U'\r');
         break;
     case web::Cut::pictographs:
     case web::Cut::om:
@@ -466,14 +465,14 @@ int writePage(const std::string& sources, const std::string& output, const std::
         replace(page, "@ADDRESS@", html(design::addressText)) && replace(page, "@THEME_COLOUR@", theme) &&
         replace(page, "@DESCRIPTION@", html(design::description)) &&
         replace(stylesheet, "/* @FONT_FACES@ */\n", fontFaces()) &&
-        replace(stylesheet, "/* @COLOURS@ */\n", stylesheetColours() + stylesheetNoScript(first.background)) &&
+        replace(stylesheet, "/* @COLOURS@ */\n", stylesheetColours(first.background) + stylesheetNoScript(first.background)) &&
         replace(page, "@NO_SCRIPT@", html(pageLines::noScript)) &&
         replace(stylesheet, "/* @LAYOUT@ */\n", stylesheetLayout(first.background)) &&
         replace(boot, "@HELD_KEY@", browserHeldKeyScript()) &&
-        replace(boot, "@LOAD_OFFLINE@", script(pageLines::offline)) &&
-        replace(boot, "@LOAD_UNSERVED@", script(pageLines::unserved)) &&
-        replace(boot, "@LOAD_SLOW@", script(pageLines::slow)) && replace(boot, "@CANVAS_FONTS@", canvasFonts()) &&
-        replace(boot, "@LOAD_OLD@", script(pageLines::old)) && replace(boot, "@ENDED@", script(pageLines::ended)) &&
+        replace(boot, "@PAGE_LANGUAGES@", pageLanguages()) && replace(boot, "@CANVAS_FONTS@", canvasFonts()) &&
+        replace(page, "@LANGUAGE_LINKS@", languageLinks()) &&
+        replace(page, "@LANGUAGE_CHOICE@", html(pageLines::languageChoice)) &&
+        replace(page, "@LANGUAGE_SCRIPT@", languageScript()) &&
         replace(manifest, "@TITLE@", design::title) && replace(manifest, "@THEME_COLOUR@", theme) &&
         replace(manifest, "@DESCRIPTION@", design::description) && replace(manifest, "@ICONS@", manifestIcons(icons)) &&
         replace(page, "@ICON_LINKS@", iconLinks(icons));

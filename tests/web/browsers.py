@@ -37,20 +37,22 @@ FIREFOX = "/usr/bin/firefox-esr"
 WEBKIT_DRIVER = "/usr/bin/WebKitWebDriver"
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
-# Every text of the page, as the core has them: the page's writer puts them in texts.json,
-# which the build names in ZORBELIO_TEXTS. Without it (the build's list of the groups, made
-# before the page) every text is empty, and a check that needs one says so (texts_ready()).
+# Every text of the page in every language, as the core has them: the page's writer puts them
+# in texts.json, by language code, which the build names in ZORBELIO_TEXTS. Without it (the
+# build's list of the groups, made before the page) every text is empty, and a check that needs
+# one says so (texts_ready()). TEXTS are the Italian, the page's own.
 TEXTS_FILE = os.environ.get("ZORBELIO_TEXTS", "")
 
 
 def _texts():
     if not os.path.exists(TEXTS_FILE):
-        return collections.defaultdict(str, steps=[""] * 4, stepsSpoken=[""] * 4)
+        return {"it": collections.defaultdict(str, steps=[""] * 4, stepsSpoken=[""] * 4, symbolNames=[])}
     with open(TEXTS_FILE, encoding="utf-8") as f:
         return json.load(f)
 
 
-TEXTS = _texts()
+TEXTS_IN = _texts()
+TEXTS = TEXTS_IN["it"]
 GREETING = TEXTS["greeting"]
 
 
@@ -379,13 +381,14 @@ class Page:
         """The condition come true within the time, or else a failure: `what`."""
         return self.until(condition, seconds) or check(False, what)
 
-    def open(self, width=1280, height=800, ratio=1, url=None, **options):
-        """The site at a size, started: False if the engine cannot take the size; a page that
-        does not come, or not at that size, fails the set-up."""
+    def open(self, width=1280, height=800, ratio=1, url=None, greeting=GREETING, **options):
+        """The site at a size, started, showing `greeting` (the Italian's, unless the address asks
+        for another language): False if the engine cannot take the size; a page that does not
+        come, or not at that size, fails the set-up."""
         if not self.size(width, height, ratio, **options):
             return False
         self.navigate(url or self.url)
-        if not self.until(lambda: self.message() == GREETING and self.started(), 30):
+        if not self.until(lambda: self.message() == greeting and self.started(), 30):
             raise SetUpFailed(f"{self.engine}: no greeting from the module at {width}x{height}, ratio {ratio} "
                               f"in 30 s; the page: {self.describe()}")
         self.settled(width, height, ratio)

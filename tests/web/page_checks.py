@@ -15,50 +15,57 @@ import tempfile
 import threading
 
 from browsers import (DOWN, END, ENTER, GREETING, HOME, LEFT, RIGHT, SHIFT, SPACE, TAB, UP, Server,  # noqa: F401
-                      TEXTS, SetUpFailed, check, failures, site_facts, unhashed)
+                      TEXTS, TEXTS_IN, SetUpFailed, check, failures, site_facts, unhashed)
 
 # The page's texts, as the core has them (browsers.TEXTS).
 STEPS, HARDER, REVEAL = TEXTS["steps"], TEXTS["harder"], TEXTS["reveal"]
 NO_CONNECTION, NOT_SERVED, SLOW, TOO_OLD = TEXTS["offline"], TEXTS["unserved"], TEXTS["slow"], TEXTS["old"]
 
 
-def reveal_spoken(symbol):
-    return TEXTS["revealSpoken"].replace("{symbol}", symbol)
+def reveal_spoken(symbol, texts=TEXTS):
+    return texts["revealSpoken"].replace("{symbol}", symbol)
 
 
-def result_spoken(symbol):
-    return TEXTS["resultSpoken"].replace("{symbol}", symbol)
+def result_spoken(symbol, texts=TEXTS):
+    return texts["resultSpoken"].replace("{symbol}", symbol)
 
 # The phones and tablets of every_screen's and the Chromium test's lists, upright and lying.
 PHONES = [(320, 480), (360, 640), (390, 844), (768, 1024), (820, 1180)]
 
 
-def whole_turn(page):
-    """A turn played with real clicks, each text as the desktop shows it."""
-    e = page.engine
-    check(page.caption() == TEXTS["stepCaption"], f"{e}: the step button reads {page.caption()!r}")
-    check(page.js("return document.getElementById('Command1').textContent") == TEXTS["exitCaption"], f"{e}: no ESCI")
+def whole_turn(page, texts=TEXTS):
+    """A turn played with real clicks, each text as the desktop shows it, in the language of
+    `texts` (the page's own, Italian, unless the address asks for another)."""
+    e = f"{page.engine} ({texts['code']})" if texts is not TEXTS else page.engine
+    check(page.caption() == texts["stepCaption"], f"{e}: the step button reads {page.caption()!r}")
+    exit_caption = page.js("return document.getElementById('Command1').textContent")
+    check(exit_caption == texts["exitCaption"], f"{e}: the exit button reads {exit_caption!r}")
     page.click_step()
-    check(page.message() == STEPS[0], f"{e}: step 1 shows {page.message()!r}")
-    check(page.caption() == TEXTS["doneCaption"], f"{e}: the caption is {page.caption()!r} during the turn")
+    steps = texts["steps"]
+    check(page.message() == steps[0], f"{e}: step 1 shows {page.message()!r}")
+    check(page.spoken() == texts["stepsSpoken"][0], f"{e}: step 1 is said as {page.spoken()!r}")
+    check(page.caption() == texts["doneCaption"], f"{e}: the caption is {page.caption()!r} during the turn")
     cells = page.cells()
     check(len(cells) == 100 and cells[54].startswith("54 ") and len(cells[54]) > 3, f"{e}: cells: {cells[:3]}...")
-    secret = cells[0][2:]
+    secret = cells[0].partition(" ")[2]
     check(all(cells[n] == f"{n} {secret}" for n in range(0, 100, 9)), f"{e}: the multiples of 9 are not all the secret")
-    for expected in STEPS[1:]:
+    if texts["symbolNames"]:
+        named = {cell.partition(" ")[2] for cell in cells}
+        check(named <= set(texts["symbolNames"]), f"{e}: cells named outside the language: {named - set(texts['symbolNames'])}")
+    for expected in steps[1:]:
         page.click_step()
         check(page.message() == expected, f"{e}: expected {expected!r}, shown {page.message()!r}")
     page.click_step()
-    if page.message() == HARDER:
+    if page.message() == texts["harder"]:
         page.click_step()
-    check(page.message() == REVEAL, f"{e}: the reveal shows {page.message()!r}")
+    check(page.message() == texts["reveal"], f"{e}: the reveal shows {page.message()!r}")
     check(page.revealed(), f"{e}: no symbol shown at the reveal")
-    check(page.caption() == TEXTS["againCaption"], f"{e}: the caption is {page.caption()!r} at the reveal")
+    check(page.caption() == texts["againCaption"], f"{e}: the caption is {page.caption()!r} at the reveal")
     check(page.js("return document.getElementById('table').hidden"), f"{e}: the table is still there at the reveal")
-    check(page.spoken() == reveal_spoken(secret),
+    check(page.spoken() == reveal_spoken(secret, texts),
           f"{e}: the reveal is spoken as {page.spoken()!r}")
-    check(page.js("return document.getElementById('lblResult').getAttribute('aria-label')") == result_spoken(secret),
-          f"{e}: the revealed symbol has no name")
+    label = page.js("return document.getElementById('lblResult').getAttribute('aria-label')")
+    check(label == result_spoken(secret, texts), f"{e}: the revealed symbol is named {label!r}")
     return secret
 
 
@@ -759,6 +766,49 @@ def first_checks(page):
     print(f"{e}: the grid and the live region", flush=True)
 
 
+def languages(page):
+    """A whole turn in each language the address asks for (?lingua=CODE): the first frame,
+    <html lang>, the title, the live region and every text in it, the cells' names, and the 12
+    multiples alike; a request read as the core reads it, Italian for none or an unknown one;
+    and the choice of language on the greeting, by keyboard, to the page in that language."""
+    e = page.engine
+    for code, texts in TEXTS_IN.items():
+        page.open(url=f"{page.url}?lingua={code}", greeting=texts["greeting"])
+        seen = page.js("""return {lang: document.documentElement.lang, title: document.title,
+            spoken: document.getElementById('messageSpoken').textContent,
+            choice: document.getElementById('languages').getAttribute('aria-label'),
+            current: [...document.querySelectorAll('#languages [aria-current]')].map(a => a.hreflang),
+            translating: document.documentElement.classList.contains('translating')}""")
+        check(seen == {"lang": code, "title": texts["title"], "spoken": texts["greetingSpoken"],
+                       "choice": texts["languageChoice"], "current": [code], "translating": False},
+              f"{e}: ?lingua={code} gives {seen}")
+        whole_turn(page, texts)
+        page.click_step()
+        multiples_alike(page, f"in {code}")
+    for asked, code in [("EN-gb", "en"), ("de_DE.UTF-8", "de"), ("xx", "it"), ("", "it")]:
+        page.open(url=f"{page.url}?lingua={asked}", greeting=TEXTS_IN[code]["greeting"])
+        lang = page.js("return document.documentElement.lang")
+        check(lang == code, f"{e}: ?lingua={asked} gives lang {lang!r}, not {code!r}")
+    # The choice by keyboard: after the trick's controls in the tab order, a link to each language.
+    page.open()
+    page.js("document.getElementById('Command2').focus()")
+    order = []
+    for _ in range(6):
+        page.keys(TAB)
+        order.append(page.js("const a = document.activeElement; return a.id || a.hreflang || a.tagName"))
+    check(order == ["Command1", "it", "en", "es", "fr", "de"],
+          f"{e}: Tab from the step button goes {order}, not to ESCI and then to each language")
+    page.js("document.querySelector('#languages [hreflang=de]').focus()")
+    if page.keys_press_buttons:
+        page.keys(ENTER)
+    else:  # its driver's keys carry out no default action (browsers.py)
+        page.js("document.activeElement.click()")
+    page.wait(lambda: page.message() == TEXTS_IN["de"]["greeting"],
+              f"{e}: Enter on Deutsch did not give the German page: {page.message()!r}", seconds=30)
+    print(f"{e}: a whole turn in {', '.join(TEXTS_IN)}; requests read as the core reads them; the choice by keyboard",
+          flush=True)
+
+
 def fault_group(case):
     """A fault case's group: fault_wasm_stall, fault_om_404, fault_wasm_trickle2000..."""
     path, fault, n, _ = case
@@ -774,6 +824,7 @@ GROUPS = {
     "screens": lambda run: screens(run.page),
     "reveal": lambda run: reveal_motion(run.page, run.make_page),
     "changes": lambda run: after_changes(run.page),
+    "languages": lambda run: languages(run.page),
     # Each fault of the table a group of its own: each is two first visits, in new browsers.
     **{fault_group(case): (lambda run, case=case: faults(run.make_page, run.site, [case])) for case in FAULT_CASES},
     "load_failures": lambda run: load_failures(run.make_page, run.site, run.finish_arguments),
