@@ -50,10 +50,29 @@ check_quoted $'caf\xe9 \xff' 'caf\xE9 \xFF'
 check_quoted $'perch\xc3\xa9 \xc2\x9b' $'perch\xc3\xa9 \\xC2\\x9B'
 check_quoted "it's" "it\\'s"
 
+# --lingua: the language asked for, whatever the locale and LANGUAGE say, on a system whose
+# only locale is C.UTF-8; an unknown one is one line naming it, status 2, and no window.
+out=$(env LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE=de "${no_display[@]}" "$zorbelio" --lingua es --help 2>&1)
+[[ $? -eq 0 && $out == "Uso: zorbelio [--fit] [--lingua CÓDIGO]"* && $out == *"SALIR o Alt+F4"* ]] ||
+    fail "--lingua es --help under LANGUAGE=de: $(head -c 200 <<<"$out")"
+out=$(env LANG=en_US.UTF-8 LANGUAGE=de "${no_display[@]}" "$zorbelio" --help 2>&1)
+[[ $out == "Usage: zorbelio [--fit] [--lingua CODE]"* && $out == *"ESCI or Alt+F4"* ]] ||
+    fail "--help under LANG=en_US.UTF-8 LANGUAGE=de is not the help as written: $(head -c 200 <<<"$out")"
+for wrong in xx "" "--fit" "it;de"; do
+    err=$(env DISPLAY=:0 timeout 10 "$zorbelio" --lingua "$wrong" 2>&1 >/dev/null)
+    rc=$?
+    ((rc == 2)) || fail "--lingua '$wrong': exit status $rc, not 2 (no window may open)"
+    [[ $(wc -l <<<"$err") -eq 1 && $err == "zorbelio: "*"--lingua"* ]] || fail "--lingua '$wrong': $err"
+    [[ -z $wrong || $err == *"'$wrong'"* ]] || fail "--lingua '$wrong' is not named: $err"
+done
+err=$(env LC_ALL=C.UTF-8 "${no_display[@]}" "$zorbelio" --lingua de 2>&1 >/dev/null)
+[[ $err == "zorbelio: keine grafische Anzeige"* ]] || fail "--lingua de without a display: $err"
+
 # Help that cannot be written is an error, as with the standard tools.
 err=$("${no_display[@]}" "$zorbelio" --help 2>&1 >/dev/full)
 rc=$?
 ((rc == 1)) || fail "--help into a full device: exit status $rc"
 [[ $err == "zorbelio: could not write the help: "* ]] || fail "--help into a full device: $err"
 echo "options: --help and -h print the options and keys; unknown options and arguments exit 2 naming them," \
-    "quoted safely; -- ends the options; unwritable help fails"
+    "quoted safely; -- ends the options; --lingua plays and speaks in the language asked, under any locale;" \
+    "unwritable help fails"

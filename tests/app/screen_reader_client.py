@@ -7,7 +7,11 @@
 # With --find-only, it stops once it has found the program's window; with --extents SCALE,
 # it checks where the window, the buttons and the cells say they are, in screen pixels, on
 # a desktop scaled by SCALE (the design at its own size, at 0, 0), and prints cell 54's box.
+# The turn's texts are the Italian, as written; or, with ZORBELIO_SPOKEN_TEXTS naming a file
+# of the core's texts in another language (turn_texts), that language's.
 # Usage: screen_reader_client.py SCREEN_WIDTH SCREEN_HEIGHT [--find-only | --extents SCALE]
+import json
+import os
 import subprocess
 import sys
 import time
@@ -23,6 +27,25 @@ width, height = int(sys.argv[1]), int(sys.argv[2])
 find_only = sys.argv[3:] == ["--find-only"]
 scale = float(sys.argv[4]) if sys.argv[3:4] == ["--extents"] else None
 events = []
+
+ITALIAN = {
+    "stepCaption": "PROVACI", "exitCaption": "ESCI", "againCaption": "RIPROVA",
+    "greetingSpoken": "Io sono un computer speciale, perché sono capace di leggere il tuo pensiero...",
+    "stepsSpoken": [
+        "Pensa un numero di 2 cifre, da 10 a 99",
+        "Fai la somma delle due cifre del tuo numero. Esempio: se hai pensato 64, la somma delle due cifre è 6 + 4 = 10",
+        "Togli dal tuo numero la somma delle due cifre. Esempio: 64 - 10 = 54",
+        "Cerca nella tabella il numero che risulta e concentrati sul SIMBOLO che vedi di fianco",
+    ],
+    "harder": "Concentrati più forte sul simbolo,\nnon ricevo bene il tuo pensiero",
+    "revealSpoken": "Il simbolo che hai pensato è questo: {symbol}. Incredibile, vero? Riprova",
+    "resultSpoken": "simbolo rivelato: {symbol}",
+}
+if os.environ.get("ZORBELIO_SPOKEN_TEXTS"):
+    with open(os.environ["ZORBELIO_SPOKEN_TEXTS"], encoding="utf-8") as given:
+        TEXTS = json.load(given)
+else:
+    TEXTS = ITALIAN
 
 
 def fail(message):
@@ -134,8 +157,8 @@ if scale is not None:
     print(x, y, w, h)
     sys.exit(0)
 
-step = one(frame, pyatspi.ROLE_PUSH_BUTTON, "PROVACI")
-exit_button = one(frame, pyatspi.ROLE_PUSH_BUTTON, "ESCI")
+step = one(frame, pyatspi.ROLE_PUSH_BUTTON, TEXTS["stepCaption"])
+exit_button = one(frame, pyatspi.ROLE_PUSH_BUTTON, TEXTS["exitCaption"])
 message = one(frame, pyatspi.ROLE_NOTIFICATION)
 
 
@@ -163,7 +186,7 @@ while not focus_round_trip():
         pyatspi.Registry.registerEventListener(record, *LISTENED)
 pump(0.5)  # the rest of the round trip's events
 table = one(frame, pyatspi.ROLE_TABLE)
-greeting = "Io sono un computer speciale, perché sono capace di leggere il tuo pensiero..."
+greeting = TEXTS["greetingSpoken"]
 if fresh(message).name != greeting:
     fail(f"the greeting reads {message.name!r}")
 labels = [r.getTarget(0).name for r in step.getRelationSet() if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
@@ -176,13 +199,8 @@ state = fresh(table).getState()
 if table.childCount != 0 or not state.contains(pyatspi.STATE_VISIBLE) or not state.contains(pyatspi.STATE_SHOWING):
     fail("before the first deal the table should be there, showing, and empty")
 
-expected = [
-    "Pensa un numero di 2 cifre, da 10 a 99",
-    "Fai la somma delle due cifre del tuo numero. Esempio: se hai pensato 64, la somma delle due cifre è 6 + 4 = 10",
-    "Togli dal tuo numero la somma delle due cifre. Esempio: 64 - 10 = 54",
-    "Cerca nella tabella il numero che risulta e concentrati sul SIMBOLO che vedi di fianco",
-]
-concentrate = "Concentrati più forte sul simbolo, non ricevo bene il tuo pensiero"
+expected = TEXTS["stepsSpoken"]
+concentrate = " ".join(TEXTS["harder"].split())
 press = step.queryAction()
 secret = None
 for click in range(1, 7):
@@ -229,15 +247,16 @@ for click in range(1, 7):
             fail(f"click {click} says {said!r}")
         continue
     # The reveal.
-    if said != f"Il simbolo che hai pensato è questo: {secret}. Incredibile, vero? Riprova":
+    if said != TEXTS["revealSpoken"].replace("{symbol}", secret):
         fail(f"the reveal says {said!r}, the secret being {secret!r}")
-    result = [n for n in descendants(frame) if n.name.startswith("simbolo rivelato")]
-    if [r.name for r in result] != [f"simbolo rivelato: {secret}"]:
-        fail(f"the revealed symbol reads {[r.name for r in result]}")
+    named = TEXTS["resultSpoken"].replace("{symbol}", secret)
+    result = [n for n in descendants(frame) if n.name.startswith(TEXTS["resultSpoken"].split("{symbol}")[0])]
+    if [r.name for r in result] != [named]:
+        fail(f"the revealed symbol reads {[r.name for r in result]}, not {named!r}")
     if fresh(table).childCount != 0:
         fail("the table still has cells after the reveal")
-    if fresh(step).name != "RIPROVA":
+    if fresh(step).name != TEXTS["againCaption"]:
         fail(f"the step button reads {step.name!r} after the reveal")
-    print(f"screen reader: greeting labels PROVACI; {click} clicks announced; 100 cells; the reveal names {secret}")
+    print(f"screen reader: greeting labels {TEXTS['stepCaption']}; {click} clicks announced; 100 cells; the reveal names {secret}")
     sys.exit(0)
 fail("no reveal after 6 presses")

@@ -4,8 +4,10 @@
 # registry, the program in an X server of its own, and screen_reader_client.py reading it
 # with pyatspi through a whole turn; then ESCI ends it as usual, with nothing printed. Then
 # once more with the bus only at its standard place and DBUS_SESSION_BUS_ADDRESS unset.
-# Usage: screen_reader_test.sh ZORBELIO XSHOT
-zorbelio=$1 xshot=$2
+# The first turn under an English locale and LANGUAGE=de, which change nothing. With a
+# language, the turn alone in that language (--lingua CODE), its texts from TURN_TEXTS.
+# Usage: screen_reader_test.sh ZORBELIO XSHOT [TURN_TEXTS CODE]
+zorbelio=$1 xshot=$2 turn_texts=${3:-} language=${4:-}
 client=$(cd "$(dirname "$0")" && pwd)/screen_reader_client.py
 width=1280 height=800
 source "$(dirname "$0")/xsession.sh"
@@ -31,15 +33,25 @@ stop_bus() { kill "$(cat "$work/bus.pid")"; }
 # The bridge is on whenever a registry is there, as with a screen reader running.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
+if [[ -n $language ]]; then
+    app_args=(--lingua "$language")
+    "$turn_texts" "$language" >"$work/texts.json" || fail "no texts for $language"
+    export ZORBELIO_SPOKEN_TEXTS=$work/texts.json
+fi
 start_x --no-wm
 start_bus
-start_app
+# Italian, as written, whatever the locale and LANGUAGE ask for, unless --lingua asks.
+start_app env LANG=en_US.UTF-8 LANGUAGE=de:en
 /usr/bin/python3 "$client" "$width" "$height" || fail "the screen-reader client found a fault"
 point_at $exit_button
 asked=$EPOCHREALTIME
 xdotool click 1
 ends_within 2 "a click on ESCI" 0
 quiet_run
+if [[ -n $language ]]; then
+    echo "screen reader: the whole turn in $language"
+    exit 0
+fi
 # The accessibility bus goes with the session bus.
 stop_bus
 

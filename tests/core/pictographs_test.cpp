@@ -11,14 +11,16 @@ using namespace zorbelio;
 
 namespace {
 
-const std::string symbolCharacters = "[\\]^_`abcdefghijklmnopqrstuvwxyz";
+// The symbol characters, in the symbol face's order.
+const std::string everySymbol = "[\\]^_`abcdefghijklmnopqrstuvwxyz";
 
 }  // namespace
 
 TEST(Pictographs, EverySymbolHasItsOwnPictographAndName) {
     std::set<char32_t> codes;
     std::set<std::string> names;
-    for (const char character : symbolCharacters) {
+    EXPECT_EQ(symbolCharacters, everySymbol);
+    for (const char character : everySymbol) {
         const std::string symbol(1, character);
         EXPECT_NE(pictograph(character), 0u) << symbol;
         const std::string name = symbolName(symbol);

@@ -127,3 +127,44 @@ TEST(CommandLine, QuotesWhatCouldDriveTheTerminal) {
     for (const Quote& q : quotes) EXPECT_EQ(quoted(q.argument.c_str()), q.shown) << q.shown;
     EXPECT_EQ(quoted("abcdef", 3), "abc...");
 }
+
+TEST(CommandLine, PlaysAndSpeaksInTheLanguageAsked) {
+    struct LanguageCase {
+        std::vector<const char*> arguments;
+        int exitStatus;
+        Language language;
+        std::string error;     // the line on the standard error
+        std::string helpHead;  // how the help begins; empty: no help
+    };
+    const LanguageCase cases[] = {
+        {{"--lingua", "de"}, -1, Language::german, "", ""},
+        {{"--lingua=es", "--fit"}, -1, Language::spanish, "", ""},
+        {{"--lingua", "en_US.UTF-8"}, -1, Language::english, "", ""},
+        {{"--lingua", "it"}, -1, Language::italian, "", ""},
+        {{"--lingua", "fr", "--help"}, 0, Language::french, "", "Usage : zorbelio"},
+        {{"--help", "--lingua", "de"}, 0, Language::german, "", "Aufruf: zorbelio"},
+        {{"--help"}, 0, Language::italian, "", "Usage: zorbelio"},
+        {{"--lingua", "xx"}, 2, Language::italian,
+         "zorbelio: unknown language 'xx' for --lingua; it speaks it, en, es, fr, de\n", ""},
+        {{"--lingua"}, 2, Language::italian, "zorbelio: --lingua needs a language: it, en, es, fr, de\n", ""},
+        {{"--lingua="}, 2, Language::italian, "zorbelio: --lingua needs a language: it, en, es, fr, de\n", ""},
+        {{"--lingua", "de", "--bogus"}, 2, Language::german,
+         "zorbelio: unbekannte Option '--bogus'; zorbelio --help zeigt die Optionen\n", ""},
+        {{"--linguaggio"}, 2, Language::italian,
+         "zorbelio: unknown option '--linguaggio'; zorbelio --help lists the options\n", ""},
+    };
+    for (const LanguageCase& c : cases) {
+        std::vector<const char*> argv{"zorbelio"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        const std::string where = c.arguments.empty() ? "" : std::string(c.arguments.front());
+        Captured out;
+        Captured err;
+        const Options options = parseOptions(int(argv.size()), argv.data(), out.stream(), err.stream());
+        EXPECT_EQ(options.exitStatus, c.exitStatus) << where;
+        EXPECT_EQ(options.language, c.language) << where;
+        EXPECT_EQ(err.text(), c.error) << where;
+        EXPECT_TRUE(out.text().starts_with(c.helpHead)) << where << ": " << out.text().substr(0, 40);
+        EXPECT_EQ(out.text().empty(), c.helpHead.empty()) << where;
+    }
+    parseOptions(1, std::vector<const char*>{"zorbelio"}.data());  // the lines in English again
+}
