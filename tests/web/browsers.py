@@ -494,7 +494,7 @@ class ChromiumPage(Page):
     engine = "Chromium"
     touch = True
 
-    def __init__(self, url, driver=None):
+    def __init__(self, url, driver=None, arguments=()):
         super().__init__(url)
         self.profile = None
         if driver is None:
@@ -505,7 +505,7 @@ class ChromiumPage(Page):
             options.binary_location = CHROMIUM
             for argument in ["--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1280,800",
                              f"--user-data-dir={self.profile}", "--no-first-run", "--disable-background-networking",
-                             "--disable-component-update", "--disable-sync", "--disable-default-apps"]:
+                             "--disable-component-update", "--disable-sync", "--disable-default-apps", *arguments]:
                 options.add_argument(argument)
             options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
             driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)

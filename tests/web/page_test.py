@@ -14,7 +14,7 @@ pixel ratio followed.
 
 Usage: page_test.py GROUP SITE_DIR [AXE_JS [SCREENSHOT_DIR]]   (exit 77: no Chromium here)
        page_test.py --groups   (the groups' names, one a line, for the build's list of entries)
-  GROUP: first_frame, compact, taps or reader, each an entry of its own
+  GROUP: first_frame, compact, taps, reader or languages, each an entry of its own
   SCREENSHOT_DIR gets phone-upright.png, a phone's screen in the middle of a turn
 """
 import json
@@ -22,7 +22,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browsers import GREETING, TEXTS, ChromiumPage, Server, SetUpFailed, check, failures, texts_ready  # noqa: E402
+from browsers import (GREETING, TEXTS, TEXTS_IN, ChromiumPage, Server, SetUpFailed, check, failures,  # noqa: E402
+                      texts_ready)
 from page_checks import STEPS  # noqa: E402
 
 LAID_OUT = ["Command2", "Command1", "Label1", "Label2", "tableCanvas", "table"]
@@ -437,12 +438,135 @@ def reader_group(page, axe):
     ending(page)
 
 
+# Every text of a language that the page shows in a box of its own: the message's (the
+# greeting, the steps, the extra step, the reveal, the page's own lines) and the buttons'.
+def boxed_texts(texts):
+    return {
+        "Label1": [texts["greeting"], *texts["steps"], texts["harder"], texts["reveal"], texts["offline"],
+                   texts["slow"], texts["unserved"], texts["old"]],
+        "Command2": [texts["stepCaption"], texts["doneCaption"], texts["againCaption"]],
+        "Command1": [texts["exitCaption"]],
+    }
+
+
+# Each arrangement: the design and a larger window, phones upright and lying, tablets upright.
+FIT_SIZES = [(800, 600), (1280, 800), (360, 640), (390, 844), (412, 915), (640, 360), (844, 390), (768, 1024),
+             (820, 1180)]
+
+
+def fits(page):
+    """Every text inside its box in every language at every arrangement, as the browser lays it
+    out in the page's own fonts: none cut, none wrapped out of its box, no word broken; and the
+    choice of language inside the window, its targets 48 by 48 px or more, 8 px apart, over
+    nothing else, its names whole."""
+    table = []
+    for code, texts in TEXTS_IN.items():
+        for width, height in FIT_SIZES:
+            where = f"{code} at {width}x{height}"
+            page.open(width, height, 1, url=f"{page.url}?lingua={code}", greeting=texts["greeting"],
+                      mobile=width < 800)
+            misfits = page.js_async("""
+                const [boxed, done] = arguments;
+                document.fonts.ready.then(() => {
+                  const misfits = [];
+                  for (const [id, texts] of Object.entries(boxed)) {
+                    const box = document.getElementById(id);
+                    const holder = id === 'Label1' ? document.getElementById('messageShown') : box;
+                    const was = holder.textContent;
+                    box.style.overflowWrap = 'normal';  // a word that would have to break shows here
+                    for (const text of texts) {
+                      holder.textContent = text;
+                      if (box.scrollHeight > box.clientHeight + 1 || box.scrollWidth > box.clientWidth + 1)
+                        misfits.push([id, text.slice(0, 40), box.scrollWidth, box.scrollHeight, box.clientWidth, box.clientHeight]);
+                    }
+                    box.style.overflowWrap = '';
+                    holder.textContent = was;
+                  }
+                  const r = (e) => { const b = e.getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; };
+                  const others = ['Label1', 'Label2', 'Command2', 'Command1'].map((id) => [id, r(document.getElementById(id))]);
+                  const links = [...document.querySelectorAll('#languages a')].map((a) =>
+                    [a.hreflang, r(a), a.scrollWidth > a.clientWidth + 1]);
+                  done({misfits, others, links});
+                });""", boxed_texts(texts))
+            check(not misfits["misfits"], f"{where}: texts out of their boxes: {misfits['misfits']}")
+            links = misfits["links"]
+            check([code for code, _, _ in links] == list(TEXTS_IN), f"{where}: the choice offers {links}")
+            for i, (lang, (x, y, w, h), cut) in enumerate(links):
+                check(w >= 48 and h >= 48, f"{where}: {lang}'s target is {w}x{h}")
+                check(not cut, f"{where}: {lang}'s name is cut")
+                check(x >= 0 and y >= 0 and x + w <= width + 0.5 and y + h <= height + 0.5, f"{where}: {lang} is off the window")
+                for name, (u, v, p, q) in misfits["others"] + [(l, b) for l, b, _ in links[i + 1:]]:
+                    apart = max(u - (x + w), x - (u + p), v - (y + h), y - (v + q))
+                    check(apart >= (8 if name in TEXTS_IN else 0), f"{where}: {lang} is {apart} px from {name}")
+            table.append(where)
+    print(f"every text in its box, the choice of language clear of everything: {len(table)} cases "
+          f"({', '.join(TEXTS_IN)} at {', '.join(f'{w}x{h}' for w, h in FIT_SIZES)})", flush=True)
+
+
+def no_italian_first(page):
+    """The page in another language from its first frame: at the first frame the browser
+    draws, the page is either unseen or in that language, never in Italian."""
+    page.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": """
+        requestAnimationFrame(() => {
+          const main = document.getElementById('frmMain'), shown = document.getElementById('messageShown');
+          window.zorbelioFirstFrame = {seen: !!main && getComputedStyle(main).visibility !== 'hidden',
+                                       text: shown ? shown.textContent : null, lang: document.documentElement.lang};
+        });"""})
+    for code, texts in TEXTS_IN.items():
+        page.open(url=f"{page.url}?lingua={code}", greeting=texts["greeting"])
+        first = page.js("return window.zorbelioFirstFrame")
+        check(first is not None and first["lang"] == code and (not first["seen"] or first["text"] == texts["greeting"]),
+              f"{code}: the first frame was {first}")
+
+
+def italian_whatever_the_browser_prefers(site):
+    """A browser that prefers English (its interface and its Accept-Language) gets Italian until
+    the player asks."""
+    server = Server(site)
+    page = ChromiumPage(server.origin + "/", arguments=["--lang=en-US", "--accept-lang=en-US,en"])
+    try:
+        page.open()
+        seen = page.js("return [navigator.language, document.documentElement.lang, document.title]")
+        check(seen[0].startswith("en") and seen[1:] == ["it", TEXTS["title"]],
+              f"a browser that prefers English: navigator.language, <html lang> and the title are {seen}")
+    finally:
+        page.quit()
+        server.close()
+
+
+def offline_in_every_language(page):
+    """Once visited, the page plays offline in every language."""
+    page.open()
+    page.until(lambda: page.js("return !!navigator.serviceWorker.controller"), 2)
+    page.open()  # now under its service worker
+    if not page.wait(lambda: page.js("return !!navigator.serviceWorker.controller"), "no service worker took the page"):
+        return
+    page.offline(True)
+    try:
+        for code, texts in TEXTS_IN.items():
+            page.open(url=f"{page.url}?lingua={code}", greeting=texts["greeting"])
+            page.click_step()
+            check(page.message() == texts["steps"][0], f"offline in {code}: step 1 shows {page.message()!r}")
+    finally:
+        page.offline(False)
+
+
+def languages_group(page, site):
+    fits(page)
+    no_italian_first(page)
+    offline_in_every_language(page)
+    print("no Italian before the language asked for; offline in every language", flush=True)
+    italian_whatever_the_browser_prefers(site)
+    print("Italian in a browser that prefers English", flush=True)
+
+
 # The checks in groups, each an entry of its own, with a browser and a server of its own.
 GROUPS = {
     "first_frame": lambda page, site, axe, shots: first_frame_group(page, site),
     "compact": lambda page, site, axe, shots: compact_screens(page, shots),
     "taps": lambda page, site, axe, shots: taps_group(page),
     "reader": lambda page, site, axe, shots: reader_group(page, axe),
+    "languages": lambda page, site, axe, shots: languages_group(page, site),
 }
 
 
