@@ -11,11 +11,12 @@ all: build
 check-checkout:
 	@scripts/check-checkout
 
-# The program alone, with the player's packages: no tests, no benchmarks.
+# The program alone, with the player's packages: no tests, no benchmarks. ARGS are its options
+# (make run ARGS="--lingua de").
 run: check-checkout
 	@scripts/install-deps run
 	@scripts/workflow run
-	@build/run/app/zorbelio
+	@build/run/app/zorbelio $(ARGS)
 
 # Everything, tests and benchmarks included, and the web face, with the test packages.
 build: check-checkout

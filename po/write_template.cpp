@@ -42,6 +42,7 @@ std::string poString(const std::string& text) {
 
 int main() {
     std::printf("%s",
+                "# SPDX-License-Identifier: GPL-3.0-or-later\n"
                 "# The texts of ZORBELIO, for its translators: each message id is the text as the program\n"
                 "# has it, in Italian (the command line's, in English). Written by po/update: not to be\n"
                 "# edited.\n"
