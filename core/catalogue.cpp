@@ -46,16 +46,18 @@ std::vector<CatalogueText> catalogueTexts() {
         {texts::againCaption, "The step button's caption after the reveal: short, in capitals."},
         {design::tableName, "The table's name, as a screen reader says it."},
         {design::resultSpoken, "Said before the revealed symbol's name: \"simbolo rivelato: scorpione\"."},
-        {pageLines::offline, "The page, when a file of its own cannot come: the connection is gone."},
-        {pageLines::slow, "The page, when the site does not answer in time."},
-        {pageLines::unserved, "The page, when the site gave something else: name the step button by its caption."},
-        {pageLines::old, "The page, in a browser too old to run it."},
-        {pageLines::ended, "The page, after the button that ends the program."},
-        {pageLines::noScript, "The page, in a browser with JavaScript turned off."},
-        {pageLines::languageChoice, "The name of the page's choice of language, as a screen reader says it."},
+        {page_lines::offline, "The page, when a file of its own cannot come: the connection is gone."},
+        {page_lines::slow, "The page, when the site does not answer in time."},
+        {page_lines::unserved, "The page, when the site gave something else: name the step button by its caption."},
+        {page_lines::old, "The page, in a browser too old to run it."},
+        {page_lines::ended, "The page, after the button that ends the program."},
+        {page_lines::noScript, "The page, in a browser with JavaScript turned off."},
+        {page_lines::languageChoice, "The name of the page's choice of language, as a screen reader says it."},
     };
     for (const std::string& name : pictographNames()) {
-        texts.push_back({name.c_str(), "A pictograph's name, as a screen reader says it, written as the language writes a name in a sentence."});
+        texts.push_back(
+            {name.c_str(),
+             "A pictograph's name, as a screen reader says it, written as the language writes a name in a sentence."});
     }
     return texts;
 }

@@ -31,7 +31,8 @@ std::optional<Language> languageFor(std::string_view request) {
 
 std::string languageRequestScript() {
     std::string codes;
-    for (const LanguageInfo& known : languages) codes += std::string(codes.empty() ? "" : ", ") + "\"" + known.code + "\"";
+    for (const LanguageInfo& known : languages)
+        codes += std::string(codes.empty() ? "" : ", ") + "\"" + known.code + "\"";
     return "(request) => { const own = String(request || \"\").split(/[-_.@]/)[0].toLowerCase(); return [" + codes +
            "].includes(own) ? own : \"" + info(Language::italian).code + "\"; }";
 }
@@ -60,8 +61,9 @@ std::string translated(std::string_view italian, Language language) {
     if (messages.empty()) return std::string(italian);
     bool returns = false;
     const std::string key = withNewlines(italian, returns);
-    const auto found = std::lower_bound(messages.begin(), messages.end(), key,
-                                        [](const catalogue::Translation& m, std::string_view k) { return m.italian < k; });
+    const auto found =
+        std::lower_bound(messages.begin(), messages.end(), key,
+                         [](const catalogue::Translation& m, std::string_view k) { return m.italian < k; });
     if (found == messages.end() || found->italian != key) return std::string(italian);
     if (!returns) return std::string(found->text);
     std::string out;

@@ -3,7 +3,7 @@
 // says (UTF-8, Italian; the catalogue holds their translations).
 #pragma once
 
-namespace zorbelio::pageLines {
+namespace zorbelio::page_lines {
 
 // What a browser with JavaScript turned off shows, over the greeting.
 inline constexpr const char* noScript =
@@ -25,4 +25,4 @@ inline constexpr const char* old = "Questo browser è troppo vecchio per ZORBELI
 // The language chooser's name, as a screen reader says it.
 inline constexpr const char* languageChoice = "Lingua";
 
-}  // namespace zorbelio::pageLines
+}  // namespace zorbelio::page_lines

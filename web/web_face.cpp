@@ -66,7 +66,7 @@ namespace {
 // The language the page's first frame is in: <html lang>, which the page sets from its address
 // before it shows anything.
 Language pageLanguage() {
-    const std::string lang = document()["documentElement"]["lang"].as<std::string>();
+    const auto lang = document()["documentElement"]["lang"].as<std::string>();
     return languageFor(lang).value_or(Language::italian);
 }
 

@@ -24,8 +24,8 @@
 #include <string_view>
 #include <vector>
 
-#include "design.h"
 #include "catalogue.h"
+#include "design.h"
 #include "input.h"
 #include "language.h"
 #include "layout.h"
@@ -83,12 +83,12 @@ std::string pageLanguages() {
         field("greetingSpoken", first.spokenMessage);
         field("stepCaption", first.stepCaption);
         field("exitCaption", first.exitCaption);
-        field("languageChoice", translated(pageLines::languageChoice, language));
-        field("offline", translated(pageLines::offline, language));
-        field("slow", translated(pageLines::slow, language));
-        field("unserved", translated(pageLines::unserved, language));
-        field("old", translated(pageLines::old, language));
-        field("ended", translated(pageLines::ended, language));
+        field("languageChoice", translated(page_lines::languageChoice, language));
+        field("offline", translated(page_lines::offline, language));
+        field("slow", translated(page_lines::slow, language));
+        field("unserved", translated(page_lines::unserved, language));
+        field("old", translated(page_lines::old, language));
+        field("ended", translated(page_lines::ended, language));
         out += std::string(out.size() > 1 ? ",\n    " : "\n    ") + jsonString(known.code) + ": {" + texts + "}";
     }
     out += "\n  }";
@@ -102,8 +102,10 @@ std::string pageLanguages() {
 // that no Italian shows first.
 std::string languageScript() {
     return "\n(() => {\n  const lingua = (" + languageRequestScript() +
-           ")(new URLSearchParams(location.search).get(\"lingua\"));\n  if (lingua !== \"" + info(Language::italian).code +
-           "\") {\n    document.documentElement.lang = lingua;\n    document.documentElement.classList.add(\"translating\");\n  }\n})();\n";
+           ")(new URLSearchParams(location.search).get(\"lingua\"));\n  if (lingua !== \"" +
+           info(Language::italian).code +
+           "\") {\n    document.documentElement.lang = lingua;\n    "
+           "document.documentElement.classList.add(\"translating\");\n  }\n})();\n";
 }
 
 // The choice of language: a link for each, by its own name, to the page in it.
@@ -204,8 +206,7 @@ std::string stylesheetLayout(Colour background) {
 std::string stylesheetColours(Colour background) {
     const design::ControlDesign& message = design::control(Control::message);
     return ":root {\n  --focus-colour: " + cssColour(design::focusColour) +
-           ";\n  --message-colour: " + cssColour(message.colour) +
-           ";\n  --page-background: " + cssColour(background) +
+           ";\n  --message-colour: " + cssColour(message.colour) + ";\n  --page-background: " + cssColour(background) +
            ";\n  --text-family: " + web::cssFamily(message.face, true) +
            ";\n  --button-face: " + cssColour(design::buttonFace) +
            ";\n  --button-border: " + cssColour(design::buttonBorder) +
@@ -256,7 +257,8 @@ std::set<char32_t> codePoints(web::Cut cut) {
         for (char32_t c = 0xC0; c < 0x100; ++c) codes.insert(c);
         for (const LanguageInfo& known : languages) {
             codes.merge(decoded(known.name));
-            for (const CatalogueText& text : catalogueTexts()) codes.merge(decoded(translated(text.text, known.language)));
+            for (const CatalogueText& text : catalogueTexts())
+                codes.merge(decoded(translated(text.text, known.language)));
         }
         codes.erase(U'\n');
         codes.erase(U'\r');
@@ -465,17 +467,16 @@ int writePage(const std::string& sources, const std::string& output, const std::
         replace(page, "@ADDRESS@", html(design::addressText)) && replace(page, "@THEME_COLOUR@", theme) &&
         replace(page, "@DESCRIPTION@", html(design::description)) &&
         replace(stylesheet, "/* @FONT_FACES@ */\n", fontFaces()) &&
-        replace(stylesheet, "/* @COLOURS@ */\n", stylesheetColours(first.background) + stylesheetNoScript(first.background)) &&
-        replace(page, "@NO_SCRIPT@", html(pageLines::noScript)) &&
+        replace(stylesheet, "/* @COLOURS@ */\n",
+                stylesheetColours(first.background) + stylesheetNoScript(first.background)) &&
+        replace(page, "@NO_SCRIPT@", html(page_lines::noScript)) &&
         replace(stylesheet, "/* @LAYOUT@ */\n", stylesheetLayout(first.background)) &&
-        replace(boot, "@HELD_KEY@", browserHeldKeyScript()) &&
-        replace(boot, "@PAGE_LANGUAGES@", pageLanguages()) && replace(boot, "@CANVAS_FONTS@", canvasFonts()) &&
-        replace(page, "@LANGUAGE_LINKS@", languageLinks()) &&
-        replace(page, "@LANGUAGE_CHOICE@", html(pageLines::languageChoice)) &&
-        replace(page, "@LANGUAGE_SCRIPT@", languageScript()) &&
-        replace(manifest, "@TITLE@", design::title) && replace(manifest, "@THEME_COLOUR@", theme) &&
-        replace(manifest, "@DESCRIPTION@", design::description) && replace(manifest, "@ICONS@", manifestIcons(icons)) &&
-        replace(page, "@ICON_LINKS@", iconLinks(icons));
+        replace(boot, "@HELD_KEY@", browserHeldKeyScript()) && replace(boot, "@PAGE_LANGUAGES@", pageLanguages()) &&
+        replace(boot, "@CANVAS_FONTS@", canvasFonts()) && replace(page, "@LANGUAGE_LINKS@", languageLinks()) &&
+        replace(page, "@LANGUAGE_CHOICE@", html(page_lines::languageChoice)) &&
+        replace(page, "@LANGUAGE_SCRIPT@", languageScript()) && replace(manifest, "@TITLE@", design::title) &&
+        replace(manifest, "@THEME_COLOUR@", theme) && replace(manifest, "@DESCRIPTION@", design::description) &&
+        replace(manifest, "@ICONS@", manifestIcons(icons)) && replace(page, "@ICON_LINKS@", iconLinks(icons));
     if (!filled) return 1;
     return write(output + "/index.html", page) && write(output + "/zorbelio.css", stylesheet) &&
                    write(output + "/boot.js", boot) && write(output + "/manifest.webmanifest", manifest) &&

@@ -110,7 +110,7 @@ Options parseOptions(int argc, const char* const argv[], std::FILE* out, std::FI
             const std::optional<Language> language = code ? languageFor(code) : std::nullopt;
             if (!language && !help) {
                 return code == nullptr || *code == '\0' ? wrong(Failure::languageMissing, {knownCodes()})
-                                                         : wrong(Failure::unknownLanguage, {quoted(code), knownCodes()});
+                                                        : wrong(Failure::unknownLanguage, {quoted(code), knownCodes()});
             }
             if (code == nullptr) break;
             if (language) {

@@ -19,7 +19,7 @@ extern const char* const usage;
 struct Options {
     Viewport::Start start = Viewport::Start::design;
     Language language = Language::italian;  // the window's: Italian unless --lingua asks
-    int exitStatus = -1;  // 0 or more: end now with this status (help given, or a wrong argument)
+    int exitStatus = -1;                    // 0 or more: end now with this status (help given, or a wrong argument)
 };
 
 // Reads argv as main() has it. The program takes no arguments; "--fit" starts fitted;

@@ -72,8 +72,10 @@ std::string withNotes(const std::string& line, std::initializer_list<std::string
 
 std::vector<CatalogueText> failureTexts() {
     std::vector<CatalogueText> texts;
+    texts.reserve(lines.size());
     for (const auto& [which, text] : lines) {
-        texts.push_back({text, "A line on the terminal, after \"zorbelio: \". Keep %1 and %2: what the program fills in."});
+        texts.push_back(
+            {text, "A line on the terminal, after \"zorbelio: \". Keep %1 and %2: what the program fills in."});
     }
     return texts;
 }

@@ -27,11 +27,21 @@ TEST(Language, ReadsARequestByItsLanguagePart) {
         std::optional<Language> language;
     };
     const Request requests[] = {
-        {"en", Language::english},        {"EN", Language::english},          {"en-GB", Language::english},
-        {"en_US.UTF-8", Language::english}, {"fr_CA@euro", Language::french}, {"es-419", Language::spanish},
-        {"de", Language::german},         {"it", Language::italian},          {"it_IT.UTF-8", Language::italian},
-        {"", std::nullopt},               {"xx", std::nullopt},               {"english", std::nullopt},
-        {"e", std::nullopt},              {"-en", std::nullopt},              {"C.UTF-8", std::nullopt},
+        {"en", Language::english},
+        {"EN", Language::english},
+        {"en-GB", Language::english},
+        {"en_US.UTF-8", Language::english},
+        {"fr_CA@euro", Language::french},
+        {"es-419", Language::spanish},
+        {"de", Language::german},
+        {"it", Language::italian},
+        {"it_IT.UTF-8", Language::italian},
+        {"", std::nullopt},
+        {"xx", std::nullopt},
+        {"english", std::nullopt},
+        {"e", std::nullopt},
+        {"-en", std::nullopt},
+        {"C.UTF-8", std::nullopt},
         {"deu", std::nullopt},
     };
     for (const Request& r : requests) EXPECT_EQ(languageFor(r.asked), r.language) << "'" << r.asked << "'";
@@ -80,8 +90,8 @@ std::unique_ptr<ScriptedRandom> every(float value) {
 
 // Everything the screen shows or says, at one moment.
 std::vector<std::string> everyText(const ScreenState& state) {
-    std::vector<std::string> all{state.message, state.spokenMessage, state.stepCaption, state.exitCaption,
-                                 state.tableName, state.result.spoken};
+    std::vector<std::string> all{state.message,     state.spokenMessage, state.stepCaption,
+                                 state.exitCaption, state.tableName,     state.result.spoken};
     for (const TableCell& cell : state.table.cells()) all.push_back(cell.name);
     return all;
 }
@@ -121,6 +131,5 @@ TEST_P(WholeTurn, LeavesNoItalianInAnotherLanguage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, WholeTurn,
-                         ::testing::ValuesIn(languages.begin() + 1, languages.end()),
+INSTANTIATE_TEST_SUITE_P(Languages, WholeTurn, ::testing::ValuesIn(languages.begin() + 1, languages.end()),
                          [](const auto& info) { return std::string(info.param.code); });

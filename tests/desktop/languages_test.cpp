@@ -44,7 +44,11 @@ QString accessibleName(QObject* object) {
 bool fitsWrapped(const QFont& font, const QRect& box, const QString& text, QString& why) {
     const QRect needed =
         QFontMetrics(font).boundingRect(QRect(0, 0, box.width(), 100000), Qt::TextWordWrap | Qt::AlignHCenter, text);
-    why = QStringLiteral("needs %1x%2 in %3x%4").arg(needed.width()).arg(needed.height()).arg(box.width()).arg(box.height());
+    why = QStringLiteral("needs %1x%2 in %3x%4")
+              .arg(needed.width())
+              .arg(needed.height())
+              .arg(box.width())
+              .arg(box.height());
     return needed.width() <= box.width() && needed.height() <= box.height();
 }
 
@@ -85,8 +89,8 @@ void LanguagesTest::everyTextIsTheLanguagesAndFits() {
     if (lang == Language::italian) QCOMPARE(step->text(), QStringLiteral("PROVACI"));  // as written
 
     // The texts the sequencer shows, in the order it shows them, translated by the core.
-    const std::vector<const char*> messages{texts::greeting,   texts::thinkOfNumber, texts::addDigits,
-                                            texts::subtractSum, texts::lookUpSymbol, texts::concentrateHarder,
+    const std::vector<const char*> messages{texts::greeting,    texts::thinkOfNumber, texts::addDigits,
+                                            texts::subtractSum, texts::lookUpSymbol,  texts::concentrateHarder,
                                             texts::reveal};
     for (std::size_t moment = 0; moment < messages.size(); ++moment) {
         const QString where = QStringLiteral("%1 at %2x%3, message %4")
