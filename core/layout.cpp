@@ -2,6 +2,9 @@
 // The design's boxes, mapped; and the compact arrangements' formulas, worked out.
 #include "layout.h"
 
+#include "fonts.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -14,7 +17,9 @@ std::size_t slot(Control control) { return static_cast<std::size_t>(control); }
 // The compact arrangements, in window pixels (CSS pixels in a browser). The texts' sizes grow
 // with the window's shorter side, from 14 px on a 320-pixel phone (16 from 360) to 28 on a
 // tablet; the buttons are at least 48 pixels square with at least 8 between them; the table
-// takes what the texts leave, at its design's proportions.
+// takes what the texts leave, its cells packed to its font, as large as that room allows: each
+// column a number, a narrow gap, its pictograph and a gap to the next, in the design's six
+// columns and seventeen rows.
 Layout::Formulas compactFormulas(Layout::Arrangement arrangement) {
     using L = Length;
     Layout::Formulas f;
@@ -38,6 +43,16 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement) {
     const L bottom = name("bottom", height - L::inset(L::Side::bottom) - margin);
     const L across = name("across", right - left);
     const L down = name("down", bottom - top);
+    // The packed table in ems of its font: its width, six columns (the next column's number
+    // begins with a space, which widens the gap between columns); its height, seventeen rows,
+    // the last a whole line of the symbol face.
+    constexpr double narrowGap = 0.15;
+    constexpr double columnGap = 0.1;
+    constexpr double rowEm = 1.05;
+    constexpr double symbolAtEm = numberWidthEm + narrowGap;
+    constexpr double pitchEm = symbolAtEm + pictographWidthEm + columnGap;
+    constexpr double tableEmWidth = design::columns * pitchEm;
+    constexpr double tableEmHeight = (tableSize / design::columns) * rowEm + pictographLineEm;
     const Rect& area = design::tableArea;
 
     const auto set = [&f](Control control, L x, L y, L w, L h, L font) {
@@ -49,9 +64,10 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement) {
         // The table across the width, as high as eight lines of the message, the buttons and the
         // address below it leave it.
         const L below = rounded(text * 10) + buttonHeight + addressLine + gap * 3;
-        f.tableUnit = name("unit", min(across / area.width, (down - below) / area.height));
-        tableWidth = name("table-width", rounded(f.tableUnit * area.width));
-        tableHeight = name("table-height", rounded(f.tableUnit * area.height));
+        const L font = name("table-font", min(across / tableEmWidth, (down - below) / tableEmHeight));
+        f.tableUnit = name("unit", font / design::drawingPixels);
+        tableWidth = name("table-width", rounded(font * tableEmWidth));
+        tableHeight = name("table-height", rounded(font * tableEmHeight));
         f.tableX = name("table-x", left + rounded((across - tableWidth) / 2));
         f.tableY = top;
         const L buttonsY = name("buttons-y", bottom - addressLine - gap - buttonHeight);
@@ -65,9 +81,10 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement) {
         // The table at full height on the left, as wide as a column of eleven characters of the
         // message beside it leaves it; the message, the buttons and the address in that column.
         const L column = rounded(text * 11);
-        f.tableUnit = name("unit", min(down / area.height, (across - gap - column) / area.width));
-        tableWidth = name("table-width", rounded(f.tableUnit * area.width));
-        tableHeight = name("table-height", rounded(f.tableUnit * area.height));
+        const L font = name("table-font", min(down / tableEmHeight, (across - gap - column) / tableEmWidth));
+        f.tableUnit = name("unit", font / design::drawingPixels);
+        tableWidth = name("table-width", rounded(font * tableEmWidth));
+        tableHeight = name("table-height", rounded(font * tableEmHeight));
         f.tableX = left;
         f.tableY = name("table-y", top + rounded((down - tableHeight) / 2));
         const L columnX = name("column-x", f.tableX + tableWidth + gap);
@@ -80,9 +97,16 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement) {
         set(Control::address, columnX, bottom - addressLine, columnWidth, addressLine, address);
     }
     const L unit = f.tableUnit;
+    const L font = unit * design::drawingPixels;
+    f.columnPitch = font * pitchEm;
+    f.symbolAt = font * symbolAtEm;
+    f.rowPitch = font * rowEm;
     const Rect& result = design::result;
-    // The revealed symbol where the design has it in the table, at least twice the message's size.
-    set(Control::result, f.tableX + rounded(unit * result.x), f.tableY + rounded(unit * result.y),
+    // The revealed symbol where the design has it in the table (as a share of the table's box),
+    // at least twice the message's size.
+    const double shareAcross = double(result.x) / area.width;
+    const double shareDown = double(result.y) / area.height;
+    set(Control::result, f.tableX + rounded(tableWidth * shareAcross), f.tableY + rounded(tableHeight * shareDown),
         rounded(unit * result.width), rounded(unit * result.height),
         max(text * 2, rounded(unit * design::resultPixels)));
     set(Control::table, f.tableX, f.tableY, tableWidth, tableHeight, max(1, rounded(unit * design::drawingPixels)));
@@ -113,6 +137,9 @@ Layout::Formulas fittedFormulas() {
     f.tableX = x0 + scaled(design::tableArea.x);
     f.tableY = y0 + scaled(design::tableArea.y);
     f.tableUnit = u;
+    f.columnPitch = u * design::columnWidth;
+    f.symbolAt = u * design::symbolOffset;
+    f.rowPitch = u * design::rowHeight;
     f.focusWidth = max(design::focusMinimumWidth, scaled(design::focusWidth));
     return f;
 }
@@ -176,6 +203,9 @@ Layout::Layout(const Viewport& viewport, const WindowMetrics& insets, Upright up
     }
     tableOrigin_ = {.x = wholePixels(f.tableX.value(window)), .y = wholePixels(f.tableY.value(window))};
     tableUnit_ = f.tableUnit.value(window);
+    columnPitch_ = f.columnPitch.value(window);
+    symbolAt_ = f.symbolAt.value(window);
+    rowPitch_ = f.rowPitch.value(window);
     focusWidth_ = wholePixels(f.focusWidth.value(window));
 }
 
@@ -187,8 +217,20 @@ Layout::Placement Layout::place(Control control) const {
 
 Point Layout::mapInTable(Point design) const {
     if (!fromFormulas_) return viewport_.map(design);
-    return {.x = tableOrigin_.x + wholePixels(tableUnit_ * design.x),
-            .y = tableOrigin_.y + wholePixels(tableUnit_ * design.y)};
+    if (arrangement_ == Arrangement::designed) {
+        return {.x = tableOrigin_.x + wholePixels(tableUnit_ * design.x),
+                .y = tableOrigin_.y + wholePixels(tableUnit_ * design.y)};
+    }
+    // Packed: a column's number, its symbol and the next column's number at their places, and
+    // what lies between them in proportion.
+    const int column = std::clamp(design.x / design::columnWidth, 0, design::columns);
+    const int within = design.x - column * design::columnWidth;
+    const double x = within <= design::symbolOffset
+                         ? within * symbolAt_ / design::symbolOffset
+                         : symbolAt_ + (within - design::symbolOffset) * (columnPitch_ - symbolAt_) /
+                                           (design::columnWidth - design::symbolOffset);
+    return {.x = tableOrigin_.x + wholePixels(column * columnPitch_ + x),
+            .y = tableOrigin_.y + wholePixels(rowPitch_ * design.y / design::rowHeight)};
 }
 
 Rect Layout::tableRect(const Rect& design) const {

@@ -57,8 +57,10 @@ public:
     Rect box(Control control) const { return place(control).box; }
 
     // A rectangle in the table's design pixels, in window pixels (its edges mapped, so that
-    // rectangles that touch in the design touch on the screen); one design pixel of the table
-    // is tableUnit() window pixels.
+    // rectangles that touch in the design touch on the screen). The design's cells keep their
+    // proportions (one design pixel of the table is tableUnit() window pixels) where the design
+    // is shown; in a compact arrangement they are packed, each cell's number at its left edge
+    // and its symbol at the symbol's place, the table's font tableUnit() times the design's.
     Rect tableRect(const Rect& design) const;
     double tableUnit() const;
     // Number n's cell (its number and its symbol), window pixels.
@@ -80,9 +82,14 @@ public:
     struct BoxFormula {
         Length x, y, width, height, font;
     };
+    // The table's cells: `columnPitch` from one column's left edge to the next's, its number
+    // there and its symbol `symbolAt` to the right, each row `rowPitch` below the last. For
+    // the design, its own grid (100, 50 and 30 design pixels); in a compact arrangement, the
+    // cells packed to the table's font (a number, a narrow gap, its pictograph, a gap).
     struct Formulas {
         std::array<BoxFormula, design::controls.size()> controls;
         Length tableX, tableY, tableUnit, focusWidth;
+        Length columnPitch, symbolAt, rowPitch;
         std::vector<Length> named;  // the named parts the others use, each after those it uses
     };
     static const Formulas& formulas(Arrangement arrangement);
@@ -98,6 +105,9 @@ private:
     std::array<Placement, design::controls.size()> placed_{};
     Point tableOrigin_;
     double tableUnit_ = 1;
+    double columnPitch_ = design::columnWidth;
+    double symbolAt_ = design::symbolOffset;
+    double rowPitch_ = design::rowHeight;
     int focusWidth_ = 0;
 };
 

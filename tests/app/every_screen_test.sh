@@ -49,19 +49,25 @@ check_compact() {
 
 # All 100 numbers on screen, and the 12 multiples of 9 showing the same symbol; read from
 # one grab of the screen (a grab a cell would take minutes under the sanitizers).
+# number_cell N: where number N is drawn: as the layout probe found it (a compact
+# arrangement's packed cells), or else its design cell, mapped.
+number_cell() {
+    if ((${#number_cells[@]})); then echo "${number_cells[$1]}"; else mapped $((100 * ($1 % 6))) $((30 * ($1 / 6))) 50 30; fi
+}
 check_table() {
-    local n cell queries=() answers differs=0 lit
+    local n cell area queries=() answers differs=0 lit
     for n in $(seq 0 99); do
-        cell=$(mapped $((100 * (n % 6))) $((30 * (n / 6))) 50 30)
+        cell=$(number_cell $n)
         on_screen $cell || fail "number $n is off the ${width}x$height screen, at $cell"
-        queries+=("count $cell $white" "hash $(symbol_area $n)")
+        if ((${#symbol_areas[@]})); then area=${symbol_areas[$n]}; else area=$(symbol_area $n); fi
+        queries+=("count $cell $white" "hash $area")
     done
     mapfile -t answers < <(printf '%s\n' "${queries[@]}" | "$xshot" batch 2>/dev/null)
     ((${#answers[@]} == 200)) || fail "the screen could not be read: ${#answers[@]} of 200 answers"
     # Smaller digits have fewer pixels of the pure colour.
     lit=$(awk -v s="$viewport_scale" 'BEGIN { n = int(10 * s * s + 0.5); print (n < 4) ? 4 : (n > 10 ? 10 : n) }')
     for n in $(seq 0 99); do
-        ((answers[2 * n] > lit)) || fail "number $n not drawn at $(mapped $((100 * (n % 6))) $((30 * (n / 6))) 50 30) (scale $viewport_scale)"
+        ((answers[2 * n] > lit)) || fail "number $n not drawn at $(number_cell $n) (scale $viewport_scale)"
         if ((n % 9 == 0)); then
             [[ ${answers[2 * n + 1]} == "${answers[1]}" ]] || fail "the symbol at $n is not the one at 0"
         elif [[ ${answers[2 * n + 1]} != "${answers[1]}" ]]; then

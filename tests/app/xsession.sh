@@ -11,6 +11,7 @@ yellow="255 255 0" white="255 255 255" cyan="0 255 255" blue="0 0 125"
 # The mapping from the 800 x 600 design to the screen, as the program makes it: a scale
 # and an offset; the design's own pixels at the top-left until told otherwise.
 viewport_scale=1 viewport_x=0 viewport_y=0
+number_cells=() symbol_areas=()  # a compact arrangement's packed cells, from the layout probe
 # mapped X Y W H: a design rectangle in screen pixels (edges rounded, as the program does).
 mapped() {
     awk -v s="$viewport_scale" -v ox="$viewport_x" -v oy="$viewport_y" -v x="$1" -v y="$2" -v w="$3" -v h="$4" '
@@ -37,20 +38,20 @@ set_viewport() {
     background_area=$(mapped 200 530 400 45)  # only the background: between the table and the address
 }
 # compact_viewport PROBE: the compact arrangement of a $width x $height screen, where the
-# core's layout (tests/app/layout_probe) puts each control; the table through the same
-# mapping, at its own origin and unit.
+# core's layout (tests/app/layout_probe) puts each control, and each cell of its packed table
+# (number_cells, symbol_areas).
 compact_viewport() {
-    local box_Command2 box_Command1 box_Label1 box_Label2 box_lblResult box_tableCanvas arrangement
-    eval "$("$1" "$width" "$height" | grep -E '^(arrangement|box_|viewport_)')"
+    local box_Command2 box_Command1 box_Label1 box_Label2 box_lblResult box_tableCanvas arrangement corner_rect table_rect
+    eval "$("$1" "$width" "$height" | grep -E '^(arrangement|box_|viewport_|corner_rect|table_rect|number_cells|symbol_areas)')"
     [[ $arrangement != designed ]] || fail "${width}x$height has no compact arrangement"
     compact_arrangement=$arrangement
-    table=$(mapped 0 0 600 510) result=$(mapped 315 244 120 120)
+    table=$box_tableCanvas result=$box_lblResult
     step_box=$box_Command2 exit_box=$box_Command1 message_box=$box_Label1 address_box=$box_Label2
     message=$box_Label1
     step_button=$(awk '{ print int($1 + $3 / 2), int($2 + $4 / 2) }' <<<"$step_box")
     exit_button=$(awk '{ print int($1 + $3 / 2), int($2 + $4 / 2) }' <<<"$exit_box")
     caption=$(awk '{ print $1 + 5, $2 + 4, $3 - 10, $4 - 8 }' <<<"$step_box")
-    background_area=$(mapped 400 480 200 30)  # the table's empty corner, past 99
+    background_area=$corner_rect  # the table's empty corner, past 99
 }
 # fit_viewport: the scale that shows the whole design on the screen, min(width / 800, height / 600).
 fit_viewport() {

@@ -58,11 +58,14 @@ double contrast(const QColor& a, const QColor& b) {
 // A design rectangle of the table in the window, as the layout places the table.
 QRect inTable(const Layout& layout, const QRect& design) { return toQRect(layout.tableRect(fromQRect(design))); }
 
+// Where number n's symbol is drawn, less the rows' edges (where the tails of the neighbouring
+// rows' pictographs may reach), the same size for every n, as the layout maps the table
+// (packed in a compact arrangement).
 QRect mappedSymbol(const Layout& layout, int n) {
-    const QRect cell = inTable(layout, symbolCell(n));
-    const double unit = layout.tableUnit();
-    const int edge = qCeil(4 * unit);
-    return {cell.topLeft() + QPoint(0, edge), QSize(qFloor(50 * unit), qFloor(22 * unit) - edge)};
+    const QRect first = inTable(layout, QRect(50, 0, 45, 22));
+    const QRect cell = inTable(layout, QRect(symbolCell(n).topLeft(), QSize(45, 22)));
+    const int edge = qCeil(4 * layout.tableUnit());
+    return {cell.topLeft() + QPoint(0, edge), QSize(first.width(), first.height() - edge)};
 }
 
 // Where anything but the background is drawn in `area`: the symbol's ink, faded or not.

@@ -445,8 +445,9 @@ class Page:
 
     def symbol_images(self):
         """Each cell's symbol as the canvas holds it: a hash of its device pixels within their own
-        bounds, found in the right half of the cell as the grid over the canvas places it, less
-        the edges where the tails of the neighbouring rows' pictographs may reach. The canvas is
+        bounds, found in the right half of the cell as the grid over the canvas places it (past
+        the number's digits, in the design's cells and in a compact arrangement's packed ones),
+        less the edges where the tails of the neighbouring rows' pictographs may reach. The canvas is
         read once: Firefox copies the whole canvas at each read, some 50 ms at ratio 2."""
         return self.js("""
             const canvas = document.getElementById('tableCanvas'), area = canvas.getBoundingClientRect();
@@ -469,7 +470,7 @@ class Page:
             const hashes = [];
             for (let n = 0; n < 100; n++) {
                 const cell = document.getElementById('cell' + n).getBoundingClientRect();
-                const x = Math.round((cell.left - area.left + cell.width * 0.46) * ratio);
+                const x = Math.round((cell.left - area.left + cell.width * 0.5) * ratio);
                 const y = Math.round((cell.top - area.top) * ratio) + edge;
                 const data = region(x, y, w, h);
                 let left = w, right = -1, top = h, bottom = -1, lit = 0;

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Lighthouse's audits of the built site, with Debian's headless Chromium, as a phone (its
-mobile preset) and as a desktop: accessibility, best practices and SEO each 100. These are
-audits, not timings (the performance score is make bench's). A failing run names each audit
-that did not pass.
+mobile preset) and as a desktop, and as a phone in German (?lingua=de): accessibility, best
+practices and SEO each 100. These are audits, not timings (the performance score is make
+bench's). A failing run names each audit that did not pass.
 
 Usage: lighthouse_test.py SITE_DIR LIGHTHOUSE   (exit 77: no Chromium, or a Node.js older than
   Lighthouse needs, as Debian 12's own 18 is)
@@ -70,14 +70,17 @@ def main():
     url = server.origin + "/"
     failures = 0
     with tempfile.TemporaryDirectory(prefix="zorbelio-lighthouse-") as work:
-        for preset in ("mobile", "desktop"):
-            result = audit(lighthouse, url, preset, CATEGORIES, os.path.join(work, preset + ".json"))
+        # The page as it opens, on a phone and a desktop; and in another language, asked for
+        # in the address (its longest texts, German's), on a phone.
+        for preset, asked in (("mobile", ""), ("desktop", ""), ("mobile", "?lingua=de")):
+            name = f"{preset}{' ' + asked if asked else ''}"
+            result = audit(lighthouse, url + asked, preset, CATEGORIES, os.path.join(work, f"{preset}{len(asked)}.json"))
             scores = {c: round(100 * (result["categories"][c]["score"] or 0)) for c in CATEGORIES}
-            print(f"{preset}: " + ", ".join(f"{c} {s}" for c, s in scores.items()), flush=True)
+            print(f"{name}: " + ", ".join(f"{c} {s}" for c, s in scores.items()), flush=True)
             for category, score in scores.items():
                 if score != 100:
                     failures += 1
-                    print(f"FAIL: {preset} {category} {score}: {', '.join(failing(result, category))}", flush=True)
+                    print(f"FAIL: {name} {category} {score}: {', '.join(failing(result, category))}", flush=True)
     server.close()
     return 1 if failures else 0
 

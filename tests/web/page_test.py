@@ -165,6 +165,37 @@ def tap(page, element_id):
                  {"type": kind, "touchPoints": [] if kind == "touchEnd" else [{"x": box[0], "y": box[1]}]})
 
 
+# The table's type where the window is small, in CSS pixels, at least: the digits' height on the
+# upright phones that had the smallest; elsewhere what the page drew before its cells were
+# packed to the window (measured so, at ratio 2, on the same fonts).
+DIGITS_AT_LEAST = {(390, 844): 15, (360, 640): 13.5, (412, 915): 16,
+                   (320, 480): 8.5, (480, 320): 9, (640, 360): 12.5, (360, 780): 10.5, (780, 360): 12.5,
+                   (844, 390): 13.5, (915, 412): 14.5,
+                   (768, 1024): 20.5, (820, 1180): 24.5, (1024, 1366): 31}
+
+
+def table_type(page):
+    """The drawn table's type, from the canvas's pixels: the digits' height (number 54's ink)
+    and the pictograph's beside it (its ink's width and height), in CSS pixels."""
+    return page.js("""
+        const canvas = document.getElementById('tableCanvas'), area = canvas.getBoundingClientRect();
+        const ratio = devicePixelRatio, context = canvas.getContext('2d');
+        const cell = document.getElementById('cell54').getBoundingClientRect();
+        const ink = (from, to) => {
+          const x = Math.round((cell.left - area.left + cell.width * from) * ratio), w = Math.round(cell.width * (to - from) * ratio);
+          const y = Math.round((cell.top - area.top) * ratio), h = Math.round(cell.height * ratio);
+          const data = context.getImageData(x, y, w, h).data;
+          let left = w, right = -1, top = h, bottom = -1;
+          for (let i = 3; i < data.length; i += 4) {
+            if (data[i] < 128) continue;
+            const px = (i >> 2) % w, py = Math.floor((i >> 2) / w);
+            left = Math.min(left, px); right = Math.max(right, px); top = Math.min(top, py); bottom = Math.max(bottom, py);
+          }
+          return right < 0 ? [0, 0] : [(right - left + 1) / ratio, (bottom - top + 1) / ratio];
+        };
+        return {digits: ink(0, 0.5)[1], pictograph: ink(0.5, 1)};""")
+
+
 def compact_sizes(page, width, height, shots=""):
     """What a phone or a tablet shows: legible, easy to tap, nothing over anything else or off
     the window, no scrolling; a turn by taps with every message inside its box."""
@@ -221,6 +252,12 @@ def compact_sizes(page, width, height, shots=""):
     page.cdp("Page.captureScreenshot")  # a frame, for the canvas
     page.wait(lambda: all(i == page.symbol_images()[0] and i[1] > 10 for i in page.symbol_images()[9::9]),
               f"the multiples of 9 do not show the same image ({where})")
+    if compact:
+        drawn = table_type(page)
+        least = DIGITS_AT_LEAST.get((width, height), 0)
+        print(f"{where}: the table's digits {drawn['digits']:.1f} px high (at least {least}), a pictograph "
+              f"{drawn['pictograph'][0]:.1f} x {drawn['pictograph'][1]:.1f} px", flush=True)
+        check(drawn["digits"] >= least, f"the table's digits are {drawn['digits']} px high, under {least} ({where})")
     for _ in range(7):
         check(not measure()["overflow"], f"the message {page.message()[:30]!r} overflows its box ({where})")
         if page.revealed():
