@@ -48,11 +48,13 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement) {
     // the last a whole line of the symbol face.
     constexpr double narrowGap = 0.15;
     constexpr double columnGap = 0.1;
-    constexpr double rowEm = 1.05;
+    constexpr double rowEm = 1.05;        // the rows' least pitch; they grow into the room there is,
+    constexpr double tallestRowEm = 1.5;  // up to this
     constexpr double symbolAtEm = numberWidthEm + narrowGap;
     constexpr double pitchEm = symbolAtEm + pictographWidthEm + columnGap;
     constexpr double tableEmWidth = design::columns * pitchEm;
-    constexpr double tableEmHeight = (tableSize / design::columns) * rowEm + pictographLineEm;
+    constexpr int rowSteps = (tableSize - 1) / design::columns;  // 16, from the first row's top to the last's
+    constexpr double tableEmHeight = rowSteps * rowEm + pictographLineEm;
     const Rect& area = design::tableArea;
 
     const auto set = [&f](Control control, L x, L y, L w, L h, L font) {
@@ -60,14 +62,22 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement) {
     };
     L tableWidth;
     L tableHeight;
+    // The table's font as large as `wide` and `high` allow it; its rows as tall as `high` then
+    // allows them.
+    const auto sizeTable = [&](const L& wide, const L& high) {
+        const L font = name("table-font", min(wide / tableEmWidth, high / tableEmHeight));
+        f.tableUnit = name("unit", font / design::drawingPixels);
+        const L roomy = min((high - font * pictographLineEm) / rowSteps, high / (rowSteps + 1));
+        f.rowPitch = name("row", clamp(roomy, font * rowEm, font * tallestRowEm));
+        tableWidth = name("table-width", rounded(font * tableEmWidth));
+        // The last row a whole line of the symbol face, and a whole cell.
+        tableHeight = name("table-height", rounded(f.rowPitch * rowSteps + max(font * pictographLineEm, f.rowPitch)));
+    };
     if (arrangement == Layout::Arrangement::upright) {
-        // The table across the width, as high as eight lines of the message, the buttons and the
+        // The table across the width, as high as ten lines of the message, the buttons and the
         // address below it leave it.
         const L below = rounded(text * 10) + buttonHeight + addressLine + gap * 3;
-        const L font = name("table-font", min(across / tableEmWidth, (down - below) / tableEmHeight));
-        f.tableUnit = name("unit", font / design::drawingPixels);
-        tableWidth = name("table-width", rounded(font * tableEmWidth));
-        tableHeight = name("table-height", rounded(font * tableEmHeight));
+        sizeTable(across, down - below);
         f.tableX = name("table-x", left + rounded((across - tableWidth) / 2));
         f.tableY = top;
         const L buttonsY = name("buttons-y", bottom - addressLine - gap - buttonHeight);
@@ -81,10 +91,7 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement) {
         // The table at full height on the left, as wide as a column of eleven characters of the
         // message beside it leaves it; the message, the buttons and the address in that column.
         const L column = rounded(text * 11);
-        const L font = name("table-font", min(down / tableEmHeight, (across - gap - column) / tableEmWidth));
-        f.tableUnit = name("unit", font / design::drawingPixels);
-        tableWidth = name("table-width", rounded(font * tableEmWidth));
-        tableHeight = name("table-height", rounded(font * tableEmHeight));
+        sizeTable(across - gap - column, down);
         f.tableX = left;
         f.tableY = name("table-y", top + rounded((down - tableHeight) / 2));
         const L columnX = name("column-x", f.tableX + tableWidth + gap);
@@ -100,7 +107,6 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement) {
     const L font = unit * design::drawingPixels;
     f.columnPitch = font * pitchEm;
     f.symbolAt = font * symbolAtEm;
-    f.rowPitch = font * rowEm;
     const Rect& result = design::result;
     // The revealed symbol where the design has it in the table (as a share of the table's box),
     // at least twice the message's size.

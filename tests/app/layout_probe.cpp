@@ -36,15 +36,15 @@ int main(int argc, char** argv) {
     print("corner_rect", layout.tableRect({.x = 400, .y = 480, .width = 200, .height = 30}));
     const auto symbolArea = [&layout](int n) {
         const Rect cell = design::cellBox(n);
-        return layout.tableRect(
-            {.x = cell.x + design::symbolOffset, .y = cell.y, .width = 45, .height = 22});
+        return layout.tableRect({.x = cell.x + design::symbolOffset, .y = cell.y, .width = 45, .height = 22});
     };
     const int edge = int(4 * layout.tableUnit() + 0.999);
     const Rect first = symbolArea(0);
     std::printf("number_cells=(");
     for (int n = 0; n < tableSize; ++n) {
         const Rect cell = design::cellBox(n);
-        const Rect r = layout.tableRect({.x = cell.x, .y = cell.y, .width = design::symbolOffset, .height = cell.height});
+        const Rect r =
+            layout.tableRect({.x = cell.x, .y = cell.y, .width = design::symbolOffset, .height = cell.height});
         std::printf("%s'%d %d %d %d'", n ? " " : "", r.x, r.y, r.width, r.height);
     }
     std::printf(")\nsymbol_areas=(");
