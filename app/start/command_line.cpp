@@ -106,7 +106,10 @@ Options parseOptions(int argc, const char* const argv[], std::FILE* out, std::FI
             options.start = Viewport::Start::fit;
         } else if (option && std::string_view(argument).starts_with(lingua) &&
                    (argument[lingua.size()] == '\0' || argument[lingua.size()] == '=')) {
-            const char* code = argument[lingua.size()] == '=' ? argument + lingua.size() + 1 : argv[++i];
+            // The code after "=", or the next argument; none when the option is the last.
+            const char* code = argument[lingua.size()] == '=' ? argument + lingua.size() + 1
+                               : ++i < argc                   ? argv[i]
+                                                              : nullptr;
             const std::optional<Language> language = code ? languageFor(code) : std::nullopt;
             if (!language && !help) {
                 return code == nullptr || *code == '\0' ? wrong(Failure::languageMissing, {knownCodes()})
