@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The core's colours, fonts and lengths as the page writes them, and the page's own texts:
-// shared by the web face and by the program that writes the page at build time.
+// The core's colours, fonts and lengths as the page writes them, and the page's elements (its
+// own lines are the core's, in page_lines.h): shared by the web face and by the program that
+// writes the page at build time.
 #pragma once
 
 #include <array>
