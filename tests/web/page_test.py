@@ -14,7 +14,7 @@ pixel ratio followed.
 
 Usage: page_test.py GROUP SITE_DIR [AXE_JS [SCREENSHOT_DIR]]   (exit 77: no Chromium here)
        page_test.py --groups   (the groups' names, one a line, for the build's list of entries)
-  GROUP: first_frame, compact, taps, reader or languages, each an entry of its own
+  GROUP: first_frame, compact (phones), tablets, taps, reader or languages, each an entry of its own
   SCREENSHOT_DIR gets phone-upright.png, a phone's screen in the middle of a turn
 """
 import json
@@ -438,12 +438,15 @@ def ending(page):
     check(not page.js("return document.getElementById('Command2')"), "the buttons are still there after ESCI")
 
 
-def compact_screens(page, shots):
-    for width, height in PHONES + [(768, 1024), (820, 1180), (1024, 1366)]:
+def compact_screens(page, sizes, shots):
+    for width, height in sizes:
         compact_sizes(page, width, height, shots)
         compact_sizes(page, height, width)
-    print("phones and tablets upright and lying: legible, easy to tap, nothing overlapping, no scrolling, "
-          "a turn by taps", flush=True)
+    print(f"{', '.join(f'{w}x{h}' for w, h in sizes)} upright and lying: legible, easy to tap, nothing overlapping, "
+          "no scrolling, a turn by taps", flush=True)
+
+
+TABLETS = [(768, 1024), (820, 1180), (1024, 1366)]
 
 
 def first_frame_group(page, site):
@@ -600,7 +603,9 @@ def languages_group(page, site):
 # The checks in groups, each an entry of its own, with a browser and a server of its own.
 GROUPS = {
     "first_frame": lambda page, site, axe, shots: first_frame_group(page, site),
-    "compact": lambda page, site, axe, shots: compact_screens(page, shots),
+    # The phones and the tablets apart, each a whole page at every size, upright and lying.
+    "compact": lambda page, site, axe, shots: compact_screens(page, PHONES, shots),
+    "tablets": lambda page, site, axe, shots: compact_screens(page, TABLETS, shots),
     "taps": lambda page, site, axe, shots: taps_group(page),
     "reader": lambda page, site, axe, shots: reader_group(page, axe),
     "languages": lambda page, site, axe, shots: languages_group(page, site),
