@@ -544,7 +544,8 @@ NEW_ADDRESS = "www.zorbelio.example/nuovo"
 
 
 def address(page):
-    return page.js("return document.getElementById('Label2').textContent")
+    # Null while the page goes to another version (between its two documents).
+    return page.js("const e = document.getElementById('Label2'); return e ? e.textContent : null")
 
 
 def version_of(page):
