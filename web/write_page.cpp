@@ -250,26 +250,25 @@ std::set<char32_t> codePoints(web::Cut cut) {
             for (const char c : TableRenderer::numberText(n)) codes.insert(static_cast<unsigned char>(c));
         }
         break;
-    case web::Cut::texts:
+    case web::Cut::texts: {
         // Printable ASCII, the Latin-1 letters, and every letter of every language's texts (ñ,
         // ß, ¿, a no-break space...), the languages' names among them.
         for (char32_t c = 0x20; c < 0x7F; ++c) codes.insert(c);
         for (char32_t c = 0xC0; c < 0x100; ++c) codes.insert(c);
+        const std::vector<CatalogueText> texts = catalogueTexts();
         for (const LanguageInfo& known : languages) {
             codes.merge(decoded(known.name));
-            for (const CatalogueText& text : catalogueTexts())
-                codes.merge(decoded(translated(text.text, known.language)));
+            for (const CatalogueText& text : texts) codes.merge(decoded(translated(text.text, known.language)));
         }
         codes.erase(U'\n');
         codes.erase(U'\r');
         break;
+    }
     case web::Cut::pictographs:
     case web::Cut::om:
-        for (const auto& [first, last] : {std::pair{'[', '`'}, std::pair{'a', 'z'}}) {
-            for (char c = first; c <= last; ++c) {
-                const char32_t code = pictograph(c);
-                if ((code == om) == (cut == web::Cut::om)) codes.insert(code);
-            }
+        for (const char c : symbolCharacters) {
+            const char32_t code = pictograph(c);
+            if ((code == om) == (cut == web::Cut::om)) codes.insert(code);
         }
         break;
     }
