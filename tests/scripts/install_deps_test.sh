@@ -64,7 +64,7 @@ calls() { grep -c "^$1" "$work/calls"; }
 export MISSING= LOCKED_UPDATES=$work/locked AS_UID=0 SUDO_OK=
 
 # Everything present: one query, no apt, no output.
-for purpose in run test bench web; do
+for purpose in run test bench web roots; do
     installer "$purpose"
     ((rc == 0)) && [[ -z $out ]] || fail "$purpose with everything present: status $rc, printed: $out"
     (($(calls dpkg-query) == 1 && $(calls apt-get) == 0)) || fail "$purpose: $(cat "$work/calls")"
@@ -115,7 +115,7 @@ installer nonsense
 
 # The lists: every purpose has packages, none twice within a purpose.
 lists=$("$source_dir/scripts/install-deps" list)
-for purpose in run test bench web; do
+for purpose in run test bench web roots; do
     grep -q "^$purpose " <<<"$lists" || fail "no packages for $purpose"
 done
 dupes=$(sort <<<"$lists" | uniq -d)
