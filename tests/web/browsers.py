@@ -407,8 +407,9 @@ class Page:
             return f"(no answer: {error})"
 
     def started(self):
-        """The module has taken the page over."""
-        return self.js("return !document.getElementById('frmMain').hasAttribute('aria-busy') && "
+        """The module has taken the page over (not yet while the page goes between two documents,
+        where neither has the page's element)."""
+        return self.js("const page = document.getElementById('frmMain'); return !!page && !page.hasAttribute('aria-busy') && "
                        "typeof window.zorbelioTakeOver === 'undefined'")
 
     def message(self):
