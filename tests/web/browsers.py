@@ -830,7 +830,11 @@ class WebKitPage(Page):
             return False  # a narrower window than this browser's takes
         # The window's size is its frame's: grown by what the viewport lacks, once the viewport
         # has stopped changing (on a loaded machine the window takes a while to get the size
-        # last asked for, and a size read on the way would grow it wrong).
+        # last asked for, and a size read on the way would grow it wrong). A viewport that has
+        # the size already is left alone: a size asked for anew would be read as taken before
+        # the window had it (the old viewport, the same), and the window would then shrink.
+        if self.js("return [innerWidth, innerHeight]") == [width, height]:
+            return True
         self.request("POST", "/window/rect", {"x": 0, "y": 0, "width": width, "height": height})
         deadline, last = time.monotonic() + 15, None
         while time.monotonic() < deadline:
