@@ -465,8 +465,10 @@ class Page:
                 return data;
             };
             // One region's size for every cell (cells differ by a pixel where their edges round).
+            // Its top leaves out the quarter of a row that the tail of the pictograph above may
+            // reach (a scorpion's, in the packed rows of a lying phone).
             const first = document.getElementById('cell0').getBoundingClientRect();
-            const edge = Math.ceil(first.height / 30 * 5 * ratio);
+            const edge = Math.ceil(first.height / 30 * 8 * ratio);
             const w = Math.floor(first.width * 0.52 * ratio), h = Math.floor(first.height * 22 / 30 * ratio) - edge;
             const hashes = [];
             for (let n = 0; n < 100; n++) {
