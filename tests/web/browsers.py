@@ -20,6 +20,7 @@ import importlib.util
 import json
 import os
 import shutil
+import signal
 import socket
 import subprocess
 import sys
@@ -750,7 +751,6 @@ class WebKitPage(Page):
     def __init__(self, url, less_motion=False):
         super().__init__(url)
         self.x = Xvfb()
-        port = free_port()
         environment = dict(os.environ, DISPLAY=self.x.display)
         self.settings = None
         if less_motion:
@@ -760,22 +760,51 @@ class WebKitPage(Page):
             with open(os.path.join(self.settings, "gtk-3.0", "settings.ini"), "w", encoding="utf-8") as f:
                 f.write("[Settings]\ngtk-enable-animations=false\n")
             environment["XDG_CONFIG_HOME"] = self.settings
-        self.driver = subprocess.Popen([WEBKIT_DRIVER, f"--port={port}"], env=environment,
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.base = f"http://127.0.0.1:{port}"
-        deadline = time.monotonic() + 20
-        while True:
-            try:
-                self.session = self.request("POST", "/session", {"capabilities": {"alwaysMatch": {
-                    "webkitgtk:browserOptions": {"binary": MINIBROWSER, "args": ["--automation"]}}}})["sessionId"]
-                break
-            except OSError:
-                if time.monotonic() > deadline:
-                    raise
-                time.sleep(0.1)
-        self.base += f"/session/{self.session}"
+        try:
+            self.start_session(environment)
+        except BaseException:
+            self.x.close()
+            raise
         self.ratio = 1
         self.smallest = None
+
+    # How long the driver may take to give a session, at the first start and at the one more.
+    session_patience = (30, 60)
+
+    def start_session(self, environment):
+        """The driver, and a session in the browser it starts. A browser that gives its driver no
+        session in time (its start stuck: seen once in ten runs of the web entries on a loaded
+        machine) is ended with its driver, and started once more; twice fails the set-up."""
+        for seconds in self.session_patience:
+            port = free_port()
+            # In a process group of its own, so that the browser it started ends with it.
+            self.driver = subprocess.Popen([WEBKIT_DRIVER, f"--port={port}"], env=environment, start_new_session=True,
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.base = f"http://127.0.0.1:{port}"
+            deadline = time.monotonic() + 20
+            while True:
+                try:
+                    self.session = self.request("POST", "/session", {"capabilities": {"alwaysMatch": {
+                        "webkitgtk:browserOptions": {"binary": MINIBROWSER, "args": ["--automation"]}}}},
+                        seconds=seconds)["sessionId"]
+                    self.base += f"/session/{self.session}"
+                    return
+                except TimeoutError:
+                    break  # the driver is there, its browser is not
+                except OSError:  # the driver not listening yet
+                    if time.monotonic() > deadline:
+                        raise
+                    time.sleep(0.1)
+            self.stop_driver()
+        raise SetUpFailed(f"{self.engine}: its driver gave no session, twice (in {self.session_patience[0]} s, "
+                          f"then {self.session_patience[1]} s)")
+
+    def stop_driver(self):
+        try:
+            os.killpg(self.driver.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        self.driver.wait()
 
     @staticmethod
     def available():
@@ -785,12 +814,12 @@ class WebKitPage(Page):
     def asking_less_motion(cls, url):
         return cls(url, less_motion=True)
 
-    def request(self, method, path, body=None):
+    def request(self, method, path, body=None, seconds=60):
         data = json.dumps(body if body is not None else {}).encode() if method == "POST" else None
         request = urllib.request.Request(self.base + path, data=data, method=method,
                                          headers={"Content-Type": "application/json"})
         try:
-            with urllib.request.urlopen(request, timeout=60) as response:
+            with urllib.request.urlopen(request, timeout=seconds) as response:
                 return json.loads(response.read() or b"{}").get("value")
         except urllib.error.HTTPError as error:
             raise RuntimeError(f"{method} {path}: {error.read().decode(errors='replace')[:300]}") from None
@@ -878,8 +907,7 @@ class WebKitPage(Page):
             self.request("DELETE", "")
         except Exception:  # the browser may be gone already
             pass
-        self.driver.terminate()
-        self.driver.wait()
+        self.stop_driver()
         self.x.close()
         if self.settings:
             shutil.rmtree(self.settings, ignore_errors=True)
