@@ -760,9 +760,12 @@ class WebKitPage(Page):
             with open(os.path.join(self.settings, "gtk-3.0", "settings.ini"), "w", encoding="utf-8") as f:
                 f.write("[Settings]\ngtk-enable-animations=false\n")
             environment["XDG_CONFIG_HOME"] = self.settings
+        self.driver = None
         try:
             self.start_session(environment)
-        except BaseException:
+        except BaseException:  # no session: nothing of it left running
+            if self.driver:
+                self.stop_driver()
             self.x.close()
             raise
         self.ratio = 1
@@ -805,6 +808,7 @@ class WebKitPage(Page):
         except ProcessLookupError:
             pass
         self.driver.wait()
+        self.driver = None
 
     @staticmethod
     def available():
