@@ -41,6 +41,13 @@ constexpr const FaceFonts& fontsFor(std::string_view designed) {
 inline constexpr double numberWidthEm = 1.39;
 inline constexpr double pictographWidthEm = 1.25;
 inline constexpr double pictographLineEm = 1.27;
+// The pictographs' ink from the top of their line, over all 32: the tallest ascender (om's
+// 0.793 above the baseline, where the page draws it on the symbol face's baseline, 0.926 below
+// the line's top) to the deepest descender (the lion's and the bull's 0.205 below it). A
+// number's leading space before its first digit's ink (0.278 and 0.015).
+inline constexpr double pictographInkTopEm = 0.133;
+inline constexpr double pictographInkBottomEm = 1.131;
+inline constexpr double numberLeadEm = 0.293;
 
 // Whether a designed face is the symbol face.
 constexpr bool isSymbolFace(std::string_view designed) { return fontsFor(designed).symbols; }

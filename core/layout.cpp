@@ -43,40 +43,58 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement) {
     const L bottom = name("bottom", height - L::inset(L::Side::bottom) - margin);
     const L across = name("across", right - left);
     const L down = name("down", bottom - top);
-    // The packed table in ems of its font: its width, six columns (the next column's number
-    // begins with a space, which widens the gap between columns); its height, seventeen rows,
-    // the last a whole line of the symbol face.
-    constexpr double narrowGap = 0.15;
-    constexpr double columnGap = 0.1;
-    constexpr double rowEm = 1.05;        // the rows' least pitch; they grow into the room there is,
-    constexpr double tallestRowEm = 1.5;  // up to this
-    constexpr double symbolAtEm = numberWidthEm + narrowGap;
-    constexpr double pitchEm = symbolAtEm + pictographWidthEm + columnGap;
-    constexpr double tableEmWidth = design::columns * pitchEm;
+    // The packed table, each part in ems of its font and in whole pixels: a column is a number,
+    // a gap, its pictograph and a sliver before the next column's number, whose leading space
+    // keeps that gap wide; a row holds the pictographs' ink and a gap. Every gap between two
+    // texts' ink is at least 2 pixels and 8 % of the font as drawn, which the faces round to a
+    // whole pixel (half a pixel larger at most), and a pixel more, which the rounding of each
+    // text's place to a whole pixel may take.
+    constexpr double gapEm = 0.08;
+    constexpr double gapPixels = 2;
+    constexpr double placeRounding = 1;
+    constexpr double fontRounding = 0.5;
+    // A part of `em` ems of the font as drawn, and the gap after it.
+    const auto part = [](const L& font, double em) {
+        return (font + fontRounding) * em + max(gapPixels, (font + fontRounding) * gapEm) + placeRounding;
+    };
+    constexpr double columnGapEm = 0.05;
+    constexpr double inkEm = pictographInkBottomEm - pictographInkTopEm;  // a row: this and a gap
+    constexpr double tallestRowEm = 1.5;  // the rows grow into the room there is, up to this
     constexpr int rowSteps = (tableSize - 1) / design::columns;  // 16, from the first row's top to the last's
-    constexpr double tableEmHeight = rowSteps * rowEm + pictographLineEm;
-    const Rect& area = design::tableArea;
-
+    // The largest font with which `count` parts of `em` ems, and `ems` more, fit into `room`:
+    // the smaller of two answers, one for each side of the gap's max.
+    const auto fontFitting = [](const L& room, int count, double em, double ems) {
+        const double fixed = count * (fontRounding * em + placeRounding);
+        return min((room - fixed - count * gapPixels) / (count * em + ems),
+                   (room - fixed - count * fontRounding * gapEm) / (count * (em + gapEm) + ems));
+    };
     const auto set = [&f](Control control, L x, L y, L w, L h, L font) {
         f.controls[slot(control)] = {std::move(x), std::move(y), std::move(w), std::move(h), std::move(font)};
     };
     L tableWidth;
     L tableHeight;
-    // The table's font as large as `wide` and `high` allow it; its rows as tall as `high` then
-    // allows them.
+    // The table's font as large as `wide` and `high` allow it, its last row a whole line of the
+    // symbol face; its rows as tall as `high` then allows them.
     const auto sizeTable = [&](const L& wide, const L& high) {
-        const L font = name("table-font", min(wide / tableEmWidth, high / tableEmHeight));
+        // A column: its number and a gap, then its pictograph and a sliver (the next number's
+        // leading space is its gap).
+        const L font = name("table-font", min(fontFitting(wide, design::columns, numberWidthEm, design::columns * (pictographWidthEm + columnGapEm)),
+                                              min(fontFitting(high, rowSteps, inkEm, pictographInkBottomEm),
+                                                  fontFitting(high, rowSteps + 1, inkEm, 0))));
         f.tableUnit = name("unit", font / design::drawingPixels);
+        f.symbolAt = name("symbol-at", part(font, numberWidthEm));
+        f.columnPitch = name("column", f.symbolAt + font * (pictographWidthEm + columnGapEm));
         const L roomy = min((high - font * pictographLineEm) / rowSteps, high / (rowSteps + 1));
-        f.rowPitch = name("row", clamp(roomy, font * rowEm, font * tallestRowEm));
-        tableWidth = name("table-width", rounded(font * tableEmWidth));
-        // The last row a whole line of the symbol face, and a whole cell.
-        tableHeight = name("table-height", rounded(f.rowPitch * rowSteps + max(font * pictographLineEm, f.rowPitch)));
+        f.rowPitch = name("row", clamp(roomy, part(font, inkEm), font * tallestRowEm));
+        tableWidth = name("table-width", rounded(f.columnPitch * design::columns));
+        // The last row its pictographs' ink, and a whole cell.
+        tableHeight = name("table-height", rounded(f.rowPitch * rowSteps + max((font + fontRounding) * pictographInkBottomEm, f.rowPitch)));
     };
     if (arrangement == Layout::Arrangement::upright) {
-        // The table across the width, as high as ten lines of the message, the buttons and the
-        // address below it leave it.
-        const L below = rounded(text * 10) + buttonHeight + addressLine + gap * 3;
+        // The table across the width, as high as the message, the buttons and the address below
+        // it leave it: the message's room is the longest message's (six lines in every language
+        // at every compact width, 7.3 times its size by Qt's metrics) and a line more.
+        const L below = rounded(text * 8.75) + buttonHeight + addressLine + gap * 3;
         sizeTable(across, down - below);
         f.tableX = name("table-x", left + rounded((across - tableWidth) / 2));
         f.tableY = top;
@@ -104,17 +122,11 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement) {
         set(Control::address, columnX, bottom - addressLine, columnWidth, addressLine, address);
     }
     const L unit = f.tableUnit;
-    const L font = unit * design::drawingPixels;
-    f.columnPitch = font * pitchEm;
-    f.symbolAt = font * symbolAtEm;
-    const Rect& result = design::result;
-    // The revealed symbol where the design has it in the table (as a share of the table's box),
-    // at least twice the message's size.
-    const double shareAcross = double(result.x) / area.width;
-    const double shareDown = double(result.y) / area.height;
-    set(Control::result, f.tableX + rounded(tableWidth * shareAcross), f.tableY + rounded(tableHeight * shareDown),
-        rounded(unit * result.width), rounded(unit * result.height),
-        max(text * 2, rounded(unit * design::resultPixels)));
+    // The revealed symbol in the box the table leaves, centred, as large as the widest
+    // pictograph's ink and the symbol face's line allow inside it with a margin.
+    f.resultCentred = true;
+    const L resultFont = min((tableWidth - gap * 2) / pictographWidthEm, (tableHeight - gap * 2) / pictographLineEm);
+    set(Control::result, f.tableX, f.tableY, tableWidth, tableHeight, max(1, rounded(resultFont - 0.5)));
     set(Control::table, f.tableX, f.tableY, tableWidth, tableHeight, max(1, rounded(unit * design::drawingPixels)));
     f.focusWidth = max(design::focusMinimumWidth, rounded(unit * design::focusWidth));
     return f;
@@ -213,6 +225,7 @@ Layout::Layout(const Viewport& viewport, const WindowMetrics& insets, Upright up
     symbolAt_ = f.symbolAt.value(window);
     rowPitch_ = f.rowPitch.value(window);
     focusWidth_ = wholePixels(f.focusWidth.value(window));
+    resultCentred_ = f.resultCentred;
 }
 
 Layout::Placement Layout::place(Control control) const {

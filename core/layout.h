@@ -73,6 +73,9 @@ public:
     int drawingPixels() const;
     // The keyboard focus frame's width, never under its minimum.
     int focusWidth() const;
+    // Whether the revealed symbol is centred in its box (with its ink, on every face) at its
+    // place's font, rather than drawn from the box's top-left corner.
+    bool resultCentred() const { return resultCentred_; }
 
     // An arrangement as formulas of the window: each control's box and font size (in the order
     // of design::controls), and the table's origin and unit (one design pixel of the table, as
@@ -85,11 +88,16 @@ public:
     // The table's cells: `columnPitch` from one column's left edge to the next's, its number
     // there and its symbol `symbolAt` to the right, each row `rowPitch` below the last. For
     // the design, its own grid (100, 50 and 30 design pixels); in a compact arrangement, the
-    // cells packed to the table's font (a number, a narrow gap, its pictograph, a gap).
+    // cells packed to the table's font (a number, a gap, its pictograph, a gap), every text's
+    // ink at least 2 pixels and 8 % of the font from its neighbours' in its row and column.
     struct Formulas {
         std::array<BoxFormula, design::controls.size()> controls;
         Length tableX, tableY, tableUnit, focusWidth;
         Length columnPitch, symbolAt, rowPitch;
+        // Whether the result's box is the room the revealed symbol is centred in (the compact
+        // arrangements': the table's box), rather than the top-left corner of a label sized to
+        // its symbol (the design's).
+        bool resultCentred = false;
         std::vector<Length> named;  // the named parts the others use, each after those it uses
     };
     static const Formulas& formulas(Arrangement arrangement);
@@ -109,6 +117,7 @@ private:
     double symbolAt_ = design::symbolOffset;
     double rowPitch_ = design::rowHeight;
     int focusWidth_ = 0;
+    bool resultCentred_ = false;
 };
 
 }  // namespace zorbelio

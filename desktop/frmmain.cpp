@@ -156,7 +156,9 @@ void frmMain::showResult() {
     // tmrAni stays off: the symbol's motion runs on the toolkit's animation clock, which stops
     // with it, and a program that waits for a click should not wake five times a second.
     setForeground(lblResult, toQColor(result.colour));
-    const Layout::Placement placed = Layout(viewport_->viewport()).place(Control::result);
+    const Layout layout(viewport_->viewport());
+    const Layout::Placement placed = layout.place(Control::result);
+    lblResult->setCentred(layout.resultCentred());
     if (!result.textSet) {
         // The designed box until a text arrives. The symbol font itself is loaded when the
         // first symbol is shown, not at start-up.
@@ -167,8 +169,12 @@ void frmMain::showResult() {
     const FontBook::Glyph glyph = FontBook::instance().symbol(toQString(result.symbol), placed.fontPixels);
     lblResult->setFont(glyph.font);
     lblResult->setText(glyph.text);
-    lblResult->move(toQPoint(placed.box.topLeft()));
-    lblResult->adjustSize();  // keeps the top-left corner
+    if (layout.resultCentred()) {
+        lblResult->setGeometry(toQRect(placed.box));
+    } else {
+        lblResult->move(toQPoint(placed.box.topLeft()));
+        lblResult->adjustSize();  // keeps the top-left corner
+    }
     lblResult->setAccessibleName(toQString(result.spoken));
     if (!result.showing()) lblResult->rest();
 }

@@ -3,6 +3,7 @@
 // frames, drawn scaled about the label's centre and faded.
 #include "result_label.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 #include <QVariantAnimation>
@@ -37,8 +38,14 @@ void ResultLabel::show(const RevealFrame& frame) {
     update();
 }
 
+void ResultLabel::setCentred(bool centred) {
+    if (centred == centred_) return;
+    centred_ = centred;
+    update();
+}
+
 void ResultLabel::paintEvent(QPaintEvent* event) {
-    if (frame_.atRest()) {
+    if (frame_.atRest() && !centred_) {
         QLabel::paintEvent(event);
         return;
     }
@@ -48,6 +55,15 @@ void ResultLabel::paintEvent(QPaintEvent* event) {
     painter.translate(centre);
     painter.scale(frame_.scale, frame_.scale);
     painter.translate(-centre);
+    if (centred_) {
+        // The pictograph's own ink about the box's centre: fonts set their pictographs on
+        // baselines and lines of their own, which would leave it off centre at this size.
+        painter.setFont(font());
+        painter.setPen(palette().color(foregroundRole()));
+        const QRectF ink = QFontMetricsF(font()).tightBoundingRect(text());
+        painter.drawText(centre - ink.center(), text());
+        return;
+    }
     // As the label draws its plain text at rest.
     style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(), isEnabled(), text(),
                           foregroundRole());

@@ -26,6 +26,9 @@ public:
     void reveal(Motion motion);
     // The symbol goes: no motion is left running.
     void rest();
+    // Whether the symbol's ink is centred in the label's box (a box the layout gives, larger
+    // than the symbol), rather than drawn as the label draws its text.
+    void setCentred(bool centred);
 
     qreal revealScale() const { return frame_.scale; }
     qreal revealOpacity() const { return frame_.opacity; }
@@ -39,6 +42,7 @@ private:
     QVariantAnimation* revealMotion = nullptr;  // its value: the milliseconds since the reveal
     RevealClock clock_;
     RevealFrame frame_;
+    bool centred_ = false;
 };
 
 }  // namespace zorbelio::desktop

@@ -50,13 +50,13 @@ Motion browserMotion() {
     return less ? Motion::reduced : Motion::full;
 }
 
+// A box's place, and its size unless the element is sized to its text.
 void setBox(const val& element, const Rect& box, bool sized) {
     val style = element["style"];
     style.set("left", px(box.x));
     style.set("top", px(box.y));
-    if (!sized) return;
-    style.set("width", px(box.width));
-    style.set("height", px(box.height));
+    style.set("width", sized ? px(box.width) : std::string());
+    style.set("height", sized ? px(box.height) : std::string());
 }
 
 }  // namespace
@@ -109,9 +109,11 @@ void WebFace::place(const Layout& layout) const {
     for (const design::ControlDesign& control : design::controls) {
         const Layout::Placement placed = layout.place(control.control);
         val element = byId(control.name);
-        setBox(element, placed.box, !control.sizedToText);
+        const bool centred = control.control == Control::result && layout.resultCentred();
+        setBox(element, placed.box, !control.sizedToText || centred);
         element["style"].set("fontSize", px(placed.fontPixels));
     }
+    centreResult(layout);
     // The grid lies on the canvas, and each of its cells on its drawn cell.
     setBox(byId(ids::grid), layout.box(Control::table), true);
     for (std::size_t number = 0; number < cells_.size(); ++number) {
@@ -228,10 +230,38 @@ void WebFace::showResult() {
     label["style"].set("color", cssColour(result.colour));
     label.set("textContent", result.pictograph);
     label.call<void>("setAttribute", std::string("aria-label"), result.spoken);
+    centreResult(layoutNow());
     if (!result.showing()) {
         reveal_.stop();  // the frame loop stops at its next frame
         showFrame(RevealFrame{});
     }
+}
+
+void WebFace::centreResult(const Layout& layout) const {
+    val style = byId(Control::result)["style"];
+    const std::string& pictograph = state().result.pictograph;
+    if (!layout.resultCentred() || pictograph.empty()) {
+        for (const char* property : {"lineHeight", "textAlign", "marginLeft", "marginTop"}) style.set(property, "");
+        return;
+    }
+    // One line as tall as the box, its text centred: the symbol face's baseline lies where its
+    // line's ascent and descent, centred in the box, put it. The pictograph's own ink (fonts set
+    // each on a baseline and a width of their own) is then moved onto the box's centre.
+    const Layout::Placement placed = layout.place(Control::result);
+    style.set("lineHeight", px(placed.box.height));
+    style.set("textAlign", "center");
+    val context = byId(Control::table).call<val>("getContext", std::string("2d"));
+    keepCanvasFonts();
+    const design::ControlDesign& designed = design::control(Control::result);
+    context.set("font", cssFont(designed.face, placed.fontPixels, designed.bold, designed.italic));
+    const val measured = context.call<val>("measureText", pictograph);
+    const auto measure = [&measured](const char* name) { return measured[name].as<double>(); };
+    const double across = (measure("width") - measure("actualBoundingBoxRight") + measure("actualBoundingBoxLeft")) / 2;
+    const double down = (measure("actualBoundingBoxAscent") - measure("actualBoundingBoxDescent") -
+                         measure("fontBoundingBoxAscent") + measure("fontBoundingBoxDescent")) /
+                        2;
+    style.set("marginLeft", px(static_cast<int>(std::lround(across))));
+    style.set("marginTop", px(static_cast<int>(std::lround(down))));
 }
 
 void WebFace::startReveal() {

@@ -53,6 +53,8 @@ private:
     Layout layoutNow() const { return Layout(viewport_, insets_, uprightRule); }
     void place(const Layout& layout) const;
     void showResult();
+    // In a compact arrangement, the revealed symbol's ink about the centre of its box.
+    void centreResult(const Layout& layout) const;
     void startReveal();
     void showFrame(const RevealFrame& frame) const;
     void showTable();

@@ -174,7 +174,8 @@ std::string arrangementRules(Layout::Arrangement arrangement, bool withRound, co
         out << indent << "#" << control.name
             << (table ? std::string(", #") + web::ids::grid + ", #" + web::ids::languages : "")
             << " { left: " << box.x.css(withRound) << "; top: " << box.y.css(withRound);
-        if (!control.sizedToText)
+        const bool centred = control.control == Control::result && f.resultCentred;
+        if (!control.sizedToText || centred)
             out << "; width: " << box.width.css(withRound) << "; height: " << box.height.css(withRound);
         if (!table && designed) {
             out << "; font: " << web::cssFont(control.face, box.font.css(withRound), control.bold, control.italic, true)

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "fonts.h"
 #include "layout.h"
 
 using namespace zorbelio;
@@ -127,7 +128,9 @@ TEST_P(CompactLayout, IsLegibleAndEasyToTap) {
     EXPECT_GE(step.fontPixels, small ? 14 : 16);
     EXPECT_EQ(exit.fontPixels, step.fontPixels);
     EXPECT_GE(address.fontPixels, small ? 11 : 12);
-    EXPECT_GE(layout.drawingPixels(), small ? 12 : 14);
+    // The table's type gives way a little on the smallest phones, whose height keeps its rows
+    // apart.
+    EXPECT_GE(layout.drawingPixels(), small ? 11 : 14);
     EXPECT_GE(result.fontPixels, 2 * message.fontPixels);
     for (const Rect& button : {step.box, exit.box}) {
         EXPECT_GE(button.width, small ? 44 : 48);
@@ -144,8 +147,9 @@ TEST_P(CompactLayout, IsLegibleAndEasyToTap) {
         for (std::size_t j = i + 1; j < std::size(boxes); ++j)
             EXPECT_FALSE(overlap(boxes[i], boxes[j])) << i << " " << j;
     }
-    // Room for the longest message: eight lines.
-    EXPECT_GE(message.box.height, 8 * message.fontPixels * 5 / 4);
+    // Room for the longest message, six lines in every language at every compact width (7.3
+    // times the font by Qt's metrics), and a line more.
+    EXPECT_GE(message.box.height, (7.3 + 1.25) * message.fontPixels);
     // The table's cells: within the table, alike in size, row by row, and the result within it.
     EXPECT_TRUE(inside(table, layout.cell(0)));
     EXPECT_TRUE(inside(table, layout.cell(99)));
@@ -183,6 +187,68 @@ const CompactCase compactCases[] = {
     {{844, 390}, Layout::Arrangement::lying, Layout::Upright::whenTaller},
     {{799, 599}, Layout::Arrangement::lying, Layout::Upright::whenTaller},
 };
+
+// The packed table's texts never touch: between the ink of any pictograph and that of any in the
+// row above or below, of the next column's number, and between a number and its own pictograph,
+// at least 2 pixels and 8 % of the font as the faces draw it; the last column's ink inside the
+// table. The revealed symbol fills the room the table leaves: centred in the table's box, its
+// font at least 60 % of the box's shorter side, the widest pictograph and the symbol face's
+// line inside the box with a margin.
+TEST_P(CompactLayout, KeepsEveryTextsInkApartAndTheRevealLarge) {
+    const CompactCase& c = GetParam();
+    Viewport viewport(Viewport::Start::fit);
+    viewport.setWindowSize(c.window);
+    const Layout layout(viewport, {}, c.upright);
+    const double font = layout.drawingPixels();
+    const double least = std::max(2.0, 0.08 * font);
+    const auto at = [&layout](int n, int x) {
+        const Rect cell = design::cellBox(n);
+        return layout.drawnInTable({.x = cell.x + x, .y = cell.y});
+    };
+    double closestRows = 1e9;
+    double closestColumns = 1e9;
+    double closestInCell = 1e9;
+    for (int n = 0; n < tableSize; ++n) {
+        const Point number = at(n, 0);
+        const Point symbol = at(n, design::symbolOffset);
+        closestInCell = std::min(closestInCell, symbol.x - (number.x + numberWidthEm * font));
+        if (n + design::columns < tableSize) {
+            const Point below = at(n + design::columns, design::symbolOffset);
+            closestRows = std::min(closestRows, (below.y + pictographInkTopEm * font) - (symbol.y + pictographInkBottomEm * font));
+        }
+        if (n % design::columns + 1 < design::columns && n + 1 < tableSize) {
+            const Point next = at(n + 1, 0);
+            closestColumns = std::min(closestColumns, (next.x + numberLeadEm * font) - (symbol.x + pictographWidthEm * font));
+        }
+    }
+    const Rect table = layout.box(Control::table);
+    EXPECT_GE(closestRows, least) << "font " << font;
+    EXPECT_GE(closestColumns, least) << "font " << font;
+    EXPECT_GE(closestInCell, least) << "font " << font;
+    EXPECT_LE(at(5, design::symbolOffset).x + pictographWidthEm * font, table.width);
+    EXPECT_LE(at(96, 0).y + pictographInkBottomEm * font, table.height);
+
+    ASSERT_TRUE(layout.resultCentred());
+    const Layout::Placement result = layout.place(Control::result);
+    EXPECT_EQ(result.box, table);
+    const int shorter = std::min(table.width, table.height);
+    EXPECT_GE(result.fontPixels, 0.6 * shorter) << "box " << table.width << "x" << table.height;
+    const double margin = 8;
+    EXPECT_LE(pictographWidthEm * result.fontPixels + 2 * margin, table.width);
+    EXPECT_LE(pictographLineEm * result.fontPixels + 2 * margin, table.height);
+}
+
+// The design keeps its revealed symbol where it had it, sized to its symbol.
+TEST(Layout, TheDesignsRevealStaysAsDesigned) {
+    for (const Viewport::Start start : {Viewport::Start::design, Viewport::Start::fit}) {
+        Viewport viewport(start);
+        viewport.setWindowSize({800, 600});
+        const Layout layout(viewport);
+        EXPECT_FALSE(layout.resultCentred());
+        EXPECT_EQ(layout.place(Control::result).box, design::result);
+        EXPECT_EQ(layout.place(Control::result).fontPixels, design::resultPixels);
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(Windows, CompactLayout, ::testing::ValuesIn(compactCases), [](const auto& info) {
     return std::to_string(info.param.window.width) + "x" + std::to_string(info.param.window.height) +

@@ -167,10 +167,12 @@ def tap(page, element_id):
 
 # The table's type where the window is small, in CSS pixels, at least: the digits' height on the
 # upright phones that had the smallest; elsewhere what the page drew before its cells were
-# packed to the window (measured so, at ratio 2, on the same fonts).
+# packed to the window (measured so, at ratio 2, on the same fonts), less a little where the
+# window's height is the limit and the rows keep their pictographs apart (the lying phones and
+# the smallest phone).
 DIGITS_AT_LEAST = {(390, 844): 15, (360, 640): 13.5, (412, 915): 16,
-                   (320, 480): 8.5, (480, 320): 9, (640, 360): 12.5, (360, 780): 10.5, (780, 360): 12.5,
-                   (844, 390): 13.5, (915, 412): 14.5,
+                   (320, 480): 7.5, (480, 320): 9, (640, 360): 12, (360, 780): 10.5, (780, 360): 12,
+                   (844, 390): 13, (915, 412): 14.5,
                    (768, 1024): 20.5, (820, 1180): 24.5, (1024, 1366): 31}
 
 
