@@ -28,6 +28,7 @@ import tempfile
 import threading
 import time
 import urllib.request
+import base64
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web"))
 import site_facts  # noqa: E402  (the site's shared facts, as its finisher writes them)
@@ -294,6 +295,32 @@ class Xvfb:
         self.process.wait()
 
 
+# A screenshot's pixels read in the page: the box of the pixels of a colour inside a box.
+INK = """
+    const [shot, box, colour, tolerance, done] = arguments;
+    // From the bytes, not an address: the page's Content-Security-Policy loads no data: image.
+    const bytes = Uint8Array.from(atob(shot), (c) => c.charCodeAt(0));
+    createImageBitmap(new Blob([bytes], {type: 'image/png'})).then((image) => { try {
+        const ratio = image.width / innerWidth, canvas = document.createElement('canvas');
+        canvas.width = image.width;
+        canvas.height = image.height;
+        const context = canvas.getContext('2d');
+        context.drawImage(image, 0, 0);
+        const x0 = Math.max(0, Math.floor(box[0] * ratio)), y0 = Math.max(0, Math.floor(box[1] * ratio));
+        const x1 = Math.min(canvas.width, Math.ceil((box[0] + box[2]) * ratio));
+        const y1 = Math.min(canvas.height, Math.ceil((box[1] + box[3]) * ratio));
+        const data = context.getImageData(x0, y0, x1 - x0, y1 - y0).data, w = x1 - x0;
+        let left = Infinity, top = Infinity, right = -1, bottom = -1;
+        for (let i = 0; i < data.length; i += 4) {
+            if (Math.abs(data[i] - colour[0]) > tolerance || Math.abs(data[i + 1] - colour[1]) > tolerance ||
+                Math.abs(data[i + 2] - colour[2]) > tolerance) continue;
+            const x = (i >> 2) % w, y = Math.floor((i >> 2) / w);
+            left = Math.min(left, x); right = Math.max(right, x); top = Math.min(top, y); bottom = Math.max(bottom, y);
+        }
+        done(right < 0 ? null : [(x0 + left) / ratio, (y0 + top) / ratio, (x0 + right + 1) / ratio, (y0 + bottom + 1) / ratio]);
+    } catch (e) { done('cannot read the screenshot: ' + e); } }, (e) => done('cannot read the screenshot: ' + e));"""
+
+
 class Page:
     """One engine's page: what every check asks of it. Scripts are function bodies, given
     `arguments` as a WebDriver script is."""
@@ -445,6 +472,17 @@ class Page:
         return self.js("return performance.getEntriesByType('resource').map(e => e.name)"
                        ".filter(n => !n.startsWith(arguments[0] + '/') && !n.startsWith('data:'))", origin)
 
+    def ink(self, box, colour, tolerance=60):
+        """The bounding box [left, top, right, bottom] (CSS pixels, right and bottom past the
+        last pixel) of the pixels of `colour` (an RGB triple) inside `box` ([left, top, width,
+        height], CSS pixels), as a screenshot of the window shows them; None where there are
+        none. The page itself reads the screenshot's pixels."""
+        shot = base64.b64encode(self.screenshot()).decode()
+        found = self.js_async(INK, shot, list(box), list(colour), tolerance)
+        if isinstance(found, str):
+            raise SetUpFailed(f"{self.engine}: {found}")
+        return found
+
     def symbol_images(self):
         """Each cell's symbol as the canvas holds it: a hash of its device pixels within their own
         bounds, found in the right half of the cell as the grid over the canvas places it (past
@@ -526,6 +564,9 @@ class ChromiumPage(Page):
         page = cls(url)
         page.cdp("Emulation.setEmulatedMedia", {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
         return page
+
+    def screenshot(self):
+        return base64.b64decode(self.cdp("Page.captureScreenshot", {"format": "png"})["data"])
 
     def cdp(self, command, params=None):
         return self.driver.execute_cdp_cmd(command, params or {})
@@ -633,6 +674,9 @@ class FirefoxPage(Page):
     def asking_less_motion(cls, url):
         # The system's setting, as Firefox takes it from GTK: headless, it has none of GTK's.
         return cls(url, prefs=[("ui.prefersReducedMotion", 1)])
+
+    def screenshot(self):
+        return base64.b64decode(self.command("browsingContext.captureScreenshot", {"context": self.context})["data"])
 
     def command(self, method, params):
         self.next_id += 1
@@ -817,6 +861,9 @@ class WebKitPage(Page):
     @classmethod
     def asking_less_motion(cls, url):
         return cls(url, less_motion=True)
+
+    def screenshot(self):
+        return base64.b64decode(self.request("GET", "/screenshot"))
 
     def request(self, method, path, body=None, seconds=60):
         data = json.dumps(body if body is not None else {}).encode() if method == "POST" else None

@@ -191,6 +191,43 @@ def on_screen(page, width, height):
     check(not m["scrolls"], f"{e}: the page scrolls ({where})")
 
 
+# The revealed symbol's colour.
+CYAN = (0, 255, 255)
+
+
+def reveal_fills_its_box(page, width, height):
+    """In a compact arrangement (a window under the design's size, or upright), the revealed
+    symbol at rest fills the box the table leaves, as the screen shows it: its font at least
+    60 % of the box's shorter side, its ink centred within 5 % of the box's size and inside it
+    with a margin."""
+    if width >= 800 and height >= 600 and width > height:
+        return
+    where = f"{page.engine} at {width}x{height}"
+    page.wait(lambda: page.js("const e = document.getElementById('lblResult'), s = getComputedStyle(e);"
+                              "return !e.hidden && s.opacity === '1' && s.transform === 'none'"),
+              f"the revealed symbol at rest ({where})")
+    box, font = page.js("const r = document.getElementById('tableCanvas').getBoundingClientRect();"
+                        "return [[r.left, r.top, r.width, r.height],"
+                        " parseFloat(getComputedStyle(document.getElementById('lblResult')).fontSize)]")
+    check(font >= 0.6 * min(box[2], box[3]),
+          f"the revealed symbol's font is {font} px, under 60 % of its box {box[2]:.0f}x{box[3]:.0f} ({where})")
+    ink = page.ink(box, CYAN)
+    if not check(ink is not None, f"no revealed symbol in the table's box {box} ({where})"):
+        return
+    symbol = page.js("return document.getElementById('lblResult').textContent")
+    margin = 2
+    check(ink[0] >= box[0] + margin and ink[1] >= box[1] + margin and ink[2] <= box[0] + box[2] - margin
+          and ink[3] <= box[1] + box[3] - margin,
+          f"the revealed {symbol}'s ink {ink} is not inside its box {box} with {margin} px to spare ({where})")
+    print(f"{where}: the revealed {symbol} at {font:.0f} px in its box {box[2]:.0f}x{box[3]:.0f}, its ink "
+          f"{ink[2] - ink[0]:.0f}x{ink[3] - ink[1]:.0f}", flush=True)
+    for axis, name in [(0, "across"), (1, "down")]:
+        off = (ink[axis] + ink[axis + 2]) / 2 - (box[axis] + box[axis + 2] / 2)
+        check(abs(off) <= 0.05 * box[axis + 2],
+              f"the revealed {symbol}'s ink is {off:.1f} px off its box's centre {name}, over 5 % of "
+              f"{box[axis + 2]:.0f} ({where})")
+
+
 def screens(page):
     """The 12 multiples alike at pixel ratios 1, 2 and 3 where the engine takes them, and the
     phone sizes upright and lying where it takes a window of that size."""
@@ -211,6 +248,7 @@ def screens(page):
             page.click_step()
             multiples_alike(page, f"{w}x{h}")
             play_to_reveal(page, f"at {w}x{h}")
+            reveal_fills_its_box(page, *page.viewport()[:2])
             tried.append(f"{w}x{h}")
     print(f"{page.engine}: screens {', '.join(tried)}", flush=True)
     if untaken:
