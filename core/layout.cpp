@@ -59,7 +59,7 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement) {
     };
     constexpr double columnGapEm = 0.05;
     constexpr double inkEm = pictographInkBottomEm - pictographInkTopEm;  // a row: this and a gap
-    constexpr double tallestRowEm = 1.5;  // the rows grow into the room there is, up to this
+    constexpr double tallestRowEm = 1.5;                         // the rows grow into the room there is, up to this
     constexpr int rowSteps = (tableSize - 1) / design::columns;  // 16, from the first row's top to the last's
     // The largest font with which `count` parts of `em` ems, and `ems` more, fit into `room`:
     // the smaller of two answers, one for each side of the gap's max.
@@ -78,7 +78,8 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement) {
     const auto sizeTable = [&](const L& wide, const L& high) {
         // A column: its number and a gap, then its pictograph and a sliver (the next number's
         // leading space is its gap).
-        const L font = name("table-font", min(fontFitting(wide, design::columns, numberWidthEm, design::columns * (pictographWidthEm + columnGapEm)),
+        const L font = name("table-font", min(fontFitting(wide, design::columns, numberWidthEm,
+                                                          design::columns * (pictographWidthEm + columnGapEm)),
                                               min(fontFitting(high, rowSteps, inkEm, pictographInkBottomEm),
                                                   fontFitting(high, rowSteps + 1, inkEm, 0))));
         f.tableUnit = name("unit", font / design::drawingPixels);
@@ -88,7 +89,8 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement) {
         f.rowPitch = name("row", clamp(roomy, part(font, inkEm), font * tallestRowEm));
         tableWidth = name("table-width", rounded(f.columnPitch * design::columns));
         // The last row its pictographs' ink, and a whole cell.
-        tableHeight = name("table-height", rounded(f.rowPitch * rowSteps + max((font + fontRounding) * pictographInkBottomEm, f.rowPitch)));
+        tableHeight = name("table-height", rounded(f.rowPitch * rowSteps +
+                                                   max((font + fontRounding) * pictographInkBottomEm, f.rowPitch)));
     };
     if (arrangement == Layout::Arrangement::upright) {
         // The table across the width, as high as the message, the buttons and the address below

@@ -214,11 +214,13 @@ TEST_P(CompactLayout, KeepsEveryTextsInkApartAndTheRevealLarge) {
         closestInCell = std::min(closestInCell, symbol.x - (number.x + numberWidthEm * font));
         if (n + design::columns < tableSize) {
             const Point below = at(n + design::columns, design::symbolOffset);
-            closestRows = std::min(closestRows, (below.y + pictographInkTopEm * font) - (symbol.y + pictographInkBottomEm * font));
+            closestRows = std::min(closestRows,
+                                   (below.y + pictographInkTopEm * font) - (symbol.y + pictographInkBottomEm * font));
         }
         if (n % design::columns + 1 < design::columns && n + 1 < tableSize) {
             const Point next = at(n + 1, 0);
-            closestColumns = std::min(closestColumns, (next.x + numberLeadEm * font) - (symbol.x + pictographWidthEm * font));
+            closestColumns =
+                std::min(closestColumns, (next.x + numberLeadEm * font) - (symbol.x + pictographWidthEm * font));
         }
     }
     const Rect table = layout.box(Control::table);

@@ -53,6 +53,13 @@ public:
         for (int n = 0; n < tableSize; ++n) dealt.entries[n] = n % 9 == 0 ? "n" : "f";
         drawTable(dealt);
     }
+    // A table of any symbols, as given (no secret's rule), drawn over a clear surface.
+    void draw(const std::array<std::string, tableSize>& entries) {
+        clearSurface();
+        SymbolTable dealt;
+        dealt.entries = entries;
+        drawTable(dealt);
+    }
     void clear() { clearSurface(); }
 
 protected:
