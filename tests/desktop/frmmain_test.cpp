@@ -19,6 +19,7 @@
 #include "frmmain.h"
 #include "layout.h"
 #include "message_label.h"
+#include "pictographs.h"
 #include "qt_types.h"
 #include "reveal.h"
 #include "scripted_random.h"
@@ -107,6 +108,8 @@ private slots:
     void screenReaderNamesAndRoles();
     void smallWindowGetsTheCompactArrangement_data();
     void smallWindowGetsTheCompactArrangement();
+    void compactRevealFillsTheTablesBox_data();
+    void compactRevealFillsTheTablesBox();
     void zoomRedrawsAndKeepsTheTurn();
     void unzoomedLargeWindowKeepsTheDesignsPixels();
     void followsItsScreenAndKeepsTheTurn();
@@ -669,6 +672,74 @@ void FrmMainTest::smallWindowGetsTheCompactArrangement() {
     QCOMPARE(result->pos(), toQPoint(layout.box(Control::result).topLeft()));
     QVERIFY(window->rect().contains(result->geometry()));
     QVERIFY(count(shot(), result->geometry(), cyan) > 50);
+}
+
+void FrmMainTest::compactRevealFillsTheTablesBox_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<float>("secret");  // the deal's first value
+    QTest::addColumn<QString>("symbol");
+    // The widest pictograph (the ornate ampersand), the tallest and deepest (the lion), and om,
+    // drawn by a font of its own on its own baseline.
+    const struct {
+        float value;
+        const char* symbol;
+    } secrets[] = {{0.225f, "k"}, {0.0f, "b"}, {0.65f, "\\"}};
+    for (const QSize size : {QSize(360, 720), QSize(720, 360)}) {
+        for (const auto& secret : secrets) {
+            QTest::addRow("%dx%d %s", size.width(), size.height(), secret.symbol)
+                << size << secret.value << QString::fromLatin1(secret.symbol);
+        }
+    }
+}
+
+// In a compact window the revealed symbol fills the box the table leaves: its font at least
+// 60 % of the box's shorter side, its ink centred within 5 % of the box's size and inside it
+// with a margin, as the window's pixels show it, for the widest and the tallest pictographs.
+void FrmMainTest::compactRevealFillsTheTablesBox() {
+    QFETCH(QSize, size);
+    QFETCH(float, secret);
+    QFETCH(QString, symbol);
+    window->resize(size);
+    const Layout layout(window->viewport().viewport());
+    // A first turn, then one dealt with this secret.
+    random->push({0.75f});
+    click(6);
+    waitForRevealEnd();
+    std::vector<float> deal(89, 0.9f);
+    deal[0] = secret;
+    deal.push_back(0.75f);
+    random->push(deal);
+    click(6);
+    waitForRevealEnd();
+    auto* result = control<QLabel>("lblResult");
+    QCOMPARE(result->text(), toQString(pictographText(symbol.toStdString())));
+    const QRect box = toQRect(layout.box(Control::table));
+    QCOMPARE(result->geometry(), box);
+    QVERIFY2(result->font().pixelSize() >= 0.6 * std::min(box.width(), box.height()),
+             qPrintable(QStringLiteral("font %1 px in a box %2x%3")
+                            .arg(result->font().pixelSize())
+                            .arg(box.width())
+                            .arg(box.height())));
+    const QImage image = shot();
+    QRect ink;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (image.pixelColor(x, y) == cyan) ink |= QRect(x, y, 1, 1);
+    QVERIFY2(!ink.isEmpty(), "no cyan in the table's box");
+    const int margin = 2;
+    QVERIFY2(box.adjusted(margin, margin, -margin, -margin).contains(ink),
+             qPrintable(QStringLiteral("ink %1,%2 %3x%4 in the box %5,%6 %7x%8")
+                            .arg(ink.x())
+                            .arg(ink.y())
+                            .arg(ink.width())
+                            .arg(ink.height())
+                            .arg(box.x())
+                            .arg(box.y())
+                            .arg(box.width())
+                            .arg(box.height())));
+    const QPointF off = QRectF(ink).center() - QRectF(box).center();
+    QVERIFY2(std::abs(off.x()) <= 0.05 * box.width() && std::abs(off.y()) <= 0.05 * box.height(),
+             qPrintable(QStringLiteral("the ink's centre %1, %2 px off the box's").arg(off.x()).arg(off.y())));
 }
 
 void FrmMainTest::zoomRedrawsAndKeepsTheTurn() {
