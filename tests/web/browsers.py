@@ -322,7 +322,7 @@ class Page:
 
     def __init__(self, url):
         self.url = url
-        self.stepped = float("-inf")  # when a step's change was last seen (time.monotonic())
+        self.stepped = float("-inf")  # when the step button was last pressed or its step seen (time.monotonic())
 
     # What an engine does its own way.
     @classmethod
@@ -367,6 +367,16 @@ class Page:
                               f"{seconds} s: it is {self.viewport()}")
 
     def click(self, element):
+        """A click on an element; on the step button, at a player's pace (paced())."""
+        step = element == "Command2"
+        if step:
+            self.paced()
+        self.pointer_click(element)
+        if step:
+            self.step_seen()  # its step may not show yet (kept while the page loads), but it was pressed
+
+    def pointer_click(self, element):
+        """A click on an element, as the engine's driver makes it."""
         raise NotImplementedError
 
     def keys(self, *keys):
@@ -456,7 +466,6 @@ class Page:
     def click_step(self):
         """A click on the step button at a player's pace, and its step shown."""
         before = self.message() + self.caption()
-        self.paced()
         self.click("Command2")
         changed = self.wait(lambda: self.message() + self.caption() != before,
                             f"{self.engine}: a click on the step button changed nothing")
@@ -464,7 +473,7 @@ class Page:
         return changed
 
     def step_seen(self):
-        """A step's change has just been seen: the press that made it came before now."""
+        """The step button has just been pressed, or its step's change seen: the press came before now."""
         self.stepped = time.monotonic()
 
     def paced(self):
@@ -605,7 +614,7 @@ class ChromiumPage(Page):
         self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": self.mobile, "maxTouchPoints": 5 if self.mobile else 1})
         return True
 
-    def click(self, element):
+    def pointer_click(self, element):
         self.driver.find_element("id", element).click()
 
     def actions(self, actions):
@@ -773,7 +782,7 @@ class FirefoxPage(Page):
     def actions(self, actions):
         self.command("input.performActions", {"context": self.context, "actions": actions})
 
-    def click(self, element):
+    def pointer_click(self, element):
         x, y = self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
                        "return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]", element)
         self.actions([{"type": "pointer", "id": "mouse", "actions": [
@@ -962,7 +971,7 @@ class WebKitPage(Page):
         found = self.request("POST", "/element", {"using": "css selector", "value": f"#{element}"})
         return next(iter(found.values()))
 
-    def click(self, element):
+    def pointer_click(self, element):
         self.request("POST", f"/element/{self.element(element)}/click")
 
     def keys(self, *keys):
