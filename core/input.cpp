@@ -89,20 +89,20 @@ bool StepPresses::pressed(Control button, double now) {
 std::string browserStepPressesScript() {
     // As StepPresses::pressed() and lastStep() above, line for line; lastStep starts as null,
     // as StepPresses' own does.
-    return std::string("((step, interval) => {\n"
-                       "    let lastStep = null;\n"
-                       "    return {\n"
-                       "      pressed: (id, now) => {\n"
-                       "        if (id !== step) return true;\n"
-                       "        if (lastStep !== null && now >= lastStep && now - lastStep < interval) return false;\n"
-                       "        lastStep = now;\n"
-                       "        return true;\n"
-                       "      },\n"
-                       "      lastStep: () => lastStep,\n"
-                       "    };\n"
-                       "  })(\"") +
-           design::control(Control::stepButton).name + "\", " + std::to_string(stepPressInterval) +
-           ")";
+    return std::string(
+               "((step, interval) => {\n"
+               "    let lastStep = null;\n"
+               "    return {\n"
+               "      pressed: (id, now) => {\n"
+               "        if (id !== step) return true;\n"
+               "        if (lastStep !== null && now >= lastStep && now - lastStep < interval) return false;\n"
+               "        lastStep = now;\n"
+               "        return true;\n"
+               "      },\n"
+               "      lastStep: () => lastStep,\n"
+               "    };\n"
+               "  })(\"") +
+           design::control(Control::stepButton).name + "\", " + std::to_string(stepPressInterval) + ")";
 }
 
 double SteadyPressClock::now() {

@@ -101,16 +101,19 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"FirstPressActs", std::nullopt, {{step, 0, true}}},
         PressCase{"SameMoment", std::nullopt, {{step, 1000, true}, {step, 1000, false}}},
         PressCase{"DoubleClick90ms", std::nullopt, {{step, 1000, true}, {step, 1090, false}}},
-        PressCase{"JustUnderTheInterval", std::nullopt, {{step, 1000, true}, {step, 1349, false}, {step, 1349.9, false}}},
+        PressCase{
+            "JustUnderTheInterval", std::nullopt, {{step, 1000, true}, {step, 1349, false}, {step, 1349.9, false}}},
         PressCase{"AtTheInterval", std::nullopt, {{step, 1000, true}, {step, 1350, true}, {step, 1700, true}}},
         PressCase{"LongGap", std::nullopt, {{step, 1000, true}, {step, 61000, true}}},
         // The interval runs from the press that changed the step: a tapping finger does not hold it off.
         PressCase{"IgnoredPressDoesNotRestartTheInterval",
                   std::nullopt,
                   {{step, 0, true}, {step, 200, false}, {step, 340, false}, {step, 400, true}, {step, 700, false}}},
-        PressCase{"TripleTap", std::nullopt, {{step, 0, true}, {step, 90, false}, {step, 180, false}, {step, 360, true}}},
+        PressCase{
+            "TripleTap", std::nullopt, {{step, 0, true}, {step, 90, false}, {step, 180, false}, {step, 360, true}}},
         // ESCI acts at once, whenever it comes, and leaves the interval as it was.
-        PressCase{"ExitRightAfterAStep", std::nullopt, {{step, 0, true}, {exitButton, 0, true}, {exitButton, 10, true}}},
+        PressCase{
+            "ExitRightAfterAStep", std::nullopt, {{step, 0, true}, {exitButton, 0, true}, {exitButton, 10, true}}},
         PressCase{"ExitDoesNotRestartTheInterval",
                   std::nullopt,
                   {{step, 0, true}, {exitButton, 200, true}, {step, 300, false}, {step, 350, true}}},

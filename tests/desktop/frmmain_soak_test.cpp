@@ -29,8 +29,8 @@ private slots:
 };
 
 void FrmMainSoakTest::fiveThousandClicksKeepMemoryFlat() {
-    zorbelio::desktop::frmMain window(std::make_unique<zorbelio::ClockRandomSource>(), zorbelio::Viewport::Start::design,
-                                      zorbelio::Language::italian,
+    zorbelio::desktop::frmMain window(std::make_unique<zorbelio::ClockRandomSource>(),
+                                      zorbelio::Viewport::Start::design, zorbelio::Language::italian,
                                       std::make_unique<zorbelio::fakes::FakeClock>(zorbelio::stepPressInterval));
     window.showCovering();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

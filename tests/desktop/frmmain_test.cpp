@@ -392,9 +392,9 @@ void FrmMainTest::twoQuickPressesAreOneStep() {
     };
     // The turn's every instruction, in order, with the extra stage shown; then a new turn.
     random->push({0.75f});
-    const std::vector<const char*> expected{texts::thinkOfNumber,     texts::addDigits, texts::subtractSum,
-                                            texts::lookUpSymbol,      texts::concentrateHarder,
-                                            texts::reveal,            texts::thinkOfNumber};
+    const std::vector<const char*> expected{texts::thinkOfNumber, texts::addDigits,         texts::subtractSum,
+                                            texts::lookUpSymbol,  texts::concentrateHarder, texts::reveal,
+                                            texts::thinkOfNumber};
     QStringList shown;
     QSignalSpy clicks(step, &QPushButton::clicked);
     for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -8,6 +8,7 @@
 #include <emscripten/val.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -21,7 +22,7 @@
 namespace {
 
 std::optional<double> lastStepOf(const emscripten::val& script) {
-    const emscripten::val last = script.call<emscripten::val>("lastStep");
+    const auto last = script.call<emscripten::val>("lastStep");
     if (last.isNull()) return std::nullopt;
     return last.as<double>();
 }
@@ -38,7 +39,8 @@ int main(int argc, char** argv) try {
     constexpr double interval = zorbelio::stepPressInterval;
     // The gaps from one press to the next: at and around the interval, a double tap's, a
     // player's, and now and then a clock that went back.
-    constexpr std::array<double, 9> gaps{0, 90, interval - 1, interval - 0.25, interval, interval + 0.25, 600, 2000, -50};
+    constexpr std::array<double, 9> gaps{0,   90,   interval - 1, interval - 0.25, interval, interval + 0.25,
+                                         600, 2000, -50};
     std::uniform_real_distribution<double> anyGap(0, 2 * interval);
     for (int run = 0; run < 2000; ++run) {
         zorbelio::StepPresses native;
