@@ -19,6 +19,7 @@
 #include <cstring>
 #include <vector>
 
+#include "fake_clock.h"
 #include "font_book.h"
 #include "frmmain.h"
 #include "layout.h"
@@ -87,8 +88,11 @@ int main(int argc, char* argv[]) {
     const bool fit = argc > 2 && std::strcmp(argv[2], "--fit") == 0;
 
     using zorbelio::Viewport;
+    // The presses a player's pace apart on the window's clock (one press, one step), at the
+    // benchmark's own pace.
     zorbelio::desktop::frmMain window(std::make_unique<zorbelio::ClockRandomSource>(),
-                                      fit ? Viewport::Start::fit : Viewport::Start::design);
+                                      fit ? Viewport::Start::fit : Viewport::Start::design, zorbelio::Language::italian,
+                                      std::make_unique<zorbelio::fakes::FakeClock>(zorbelio::stepPressInterval));
     window.showCovering();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     auto* step = window.findChild<QPushButton*>(QStringLiteral("Command2"));

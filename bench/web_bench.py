@@ -51,15 +51,29 @@ new PerformanceObserver((list, observer) => {
 }).observe({type: 'paint', buffered: true});
 """
 
+# A click on the step button at the benchmark's own pace, each a player's pace after the one
+# before on the page's clock (one press, one step): the click's event carries a time the step
+# presses' interval after the last one's, as the desktop's benchmark presses on a fake clock.
+PRESS = """
+let pressedAt = performance.now();
+const press = (button) => {
+  pressedAt = Math.max(pressedAt + @INTERVAL@, performance.now());
+  const click = new MouseEvent('click', {bubbles: true, cancelable: true, view: window});
+  Object.defineProperty(click, 'timeStamp', {value: pressedAt});
+  button.dispatchEvent(click);
+};
+""".replace("@INTERVAL@", str(round(browsers.STEP_PRESS_INTERVAL * 1000)))
+
 # One click on the step button at the start of a turn, to the frame that shows the new table.
 CLICK = """
 const done = arguments[arguments.length - 1];
 const button = document.getElementById('Command2');
 const times = [], work = [];
+@PRESS@
 function turn() {
-  while (button.textContent === @DONE@) button.click();  // the rest of the turn, untimed
+  while (button.textContent === @DONE@) press(button);  // the rest of the turn, untimed
   const start = performance.now();
-  button.click();
+  press(button);
   document.body.getBoundingClientRect();  // style and layout for the new table, now
   work.push(performance.now() - start);
   requestAnimationFrame(() => {
@@ -69,7 +83,7 @@ function turn() {
 }
 const arguments_count = arguments[0];
 turn();
-""".replace("@DONE@", json.dumps(browsers.TEXTS["doneCaption"]))
+""".replace("@DONE@", json.dumps(browsers.TEXTS["doneCaption"])).replace("@PRESS@", PRESS)
 
 
 # Reveals, each played to from a new turn untimed (its table on the screen for 300 ms first, a
@@ -80,6 +94,7 @@ REVEAL = """
 const done = arguments[arguments.length - 1], reveals = arguments[0];
 const button = document.getElementById('Command2'), label = document.getElementById('lblResult');
 const moving = [], resting = [];
+@PRESS@
 function frames(into, more, then) {
   requestAnimationFrame((start) => setTimeout(() => {
     into.push(performance.now() - start);
@@ -88,14 +103,14 @@ function frames(into, more, then) {
 }
 function reveal(left) {
   if (!left) return frames(resting, () => resting.length < 60, () => done([moving, resting]));
-  button.click();  // a new turn: its table shown, as a player sees it, before the next clicks
+  press(button);  // a new turn: its table shown, as a player sees it, before the next clicks
   setTimeout(() => {
-    while (label.hidden) button.click();
+    while (label.hidden) press(button);
     frames(moving, () => label.style.transform !== '', () => reveal(left - 1));
   }, 300);
 }
 reveal(reveals);
-"""
+""".replace("@PRESS@", PRESS)
 
 
 # The same wait for the next animation frame with no click at all: what the engine itself

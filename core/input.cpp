@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The key tables and the held-key rule.
+// The key tables, the held-key rule and the step presses' rule.
 #include "input.h"
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <string>
 
 namespace zorbelio {
 
@@ -75,6 +77,36 @@ std::string browserHeldKeyScript() {
            "    };\n"
            "  })(" +
            keys + ")";
+}
+
+bool StepPresses::pressed(Control button, double now) {
+    if (button != Control::stepButton) return true;
+    if (lastStep_ && now >= *lastStep_ && now - *lastStep_ < stepPressInterval) return false;
+    lastStep_ = now;
+    return true;
+}
+
+std::string browserStepPressesScript() {
+    // As StepPresses::pressed() and lastStep() above, line for line; lastStep starts as null,
+    // as StepPresses' own does.
+    return std::string(
+               "((step, interval) => {\n"
+               "    let lastStep = null;\n"
+               "    return {\n"
+               "      pressed: (id, now) => {\n"
+               "        if (id !== step) return true;\n"
+               "        if (lastStep !== null && now >= lastStep && now - lastStep < interval) return false;\n"
+               "        lastStep = now;\n"
+               "        return true;\n"
+               "      },\n"
+               "      lastStep: () => lastStep,\n"
+               "    };\n"
+               "  })(\"") +
+           design::control(Control::stepButton).name + "\", " + std::to_string(stepPressInterval) + ")";
+}
+
+double SteadyPressClock::now() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace zorbelio

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The keys' rules, for every face: which keys move the table's current cell, which press a
-// button, and that a held key presses once.
+// The input rules, for every face: which keys move the table's current cell, which press a
+// button, that a held key presses once, and that a press advances one step however quickly
+// another follows it.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "design.h"
 #include "table_model.h"
 
 namespace zorbelio {
@@ -53,5 +55,52 @@ private:
 // released(key, repeat) and reset(), over the browser's names of the pressing keys. It
 // stands beside HeldKey here, and a test holds the two to the same answers.
 std::string browserHeldKeyScript();
+
+// One press, one step: a press of the step button that comes less than stepPressInterval after
+// the press that last changed the step is ignored, so that a double tap, a double click or two
+// quick presses of a key advance one step, and no instruction of the trick goes by unseen.
+// Touch, mouse and keyboard alike: every press of a button comes here, in whatever way it was
+// made. The interval runs from the press that changed the step: an ignored press does not
+// restart it. ESCI is never held back, and does not restart it either.
+//
+// Times are milliseconds on a clock that only goes forward, the face's own, the same for every
+// press: Qt's monotonic clock, a browser's event.timeStamp (performance.now()'s clock). A time
+// before the last step's (a clock that went back after all) is a new step's: the button is
+// never held for good.
+inline constexpr int stepPressInterval = 350;  // milliseconds
+
+class StepPresses {
+public:
+    // `lastStep`: the time of the press that last changed the step, if one did (the page's
+    // first script hands over its own as the module takes over).
+    explicit StepPresses(std::optional<double> lastStep = std::nullopt) : lastStep_(lastStep) {}
+
+    // A press of a button at `now`: true if it is to act.
+    bool pressed(Control button, double now);
+    // The time of the press that last changed the step, if one did.
+    std::optional<double> lastStep() const { return lastStep_; }
+
+private:
+    std::optional<double> lastStep_;
+};
+
+// StepPresses' rule for the page's first script, which keeps the presses of PROVACI made before
+// the module is there: a JavaScript expression for an object with the calls pressed(id, now),
+// where id is the pressed button's element id (the control's name), and lastStep(), the time
+// or null. It stands beside StepPresses here, and a test holds the two to the same answers.
+std::string browserStepPressesScript();
+
+// What a face reads the time of a press from: milliseconds on a clock that only goes forward.
+class PressClock {
+public:
+    virtual ~PressClock() = default;
+    virtual double now() = 0;
+};
+
+// The system's monotonic clock (std::chrono::steady_clock).
+class SteadyPressClock final : public PressClock {
+public:
+    double now() override;
+};
 
 }  // namespace zorbelio

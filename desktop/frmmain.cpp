@@ -59,8 +59,9 @@ QFont controlFont(Control control, int pixels) {
 
 }  // namespace
 
-frmMain::frmMain(std::unique_ptr<RandomSource> random, Viewport::Start start, Language language, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Screen(language) {
+frmMain::frmMain(std::unique_ptr<RandomSource> random, Viewport::Start start, Language language,
+                 std::unique_ptr<PressClock> clock, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Screen(language), clock_(std::move(clock)) {
     installAccessibility();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(toQString(state().title));
@@ -99,8 +100,14 @@ frmMain::frmMain(std::unique_ptr<RandomSource> random, Viewport::Start start, La
     tmrAni->setObjectName(QStringLiteral("tmrAni"));
     tmrAni->setInterval(design::animationInterval);
 
-    connect(Command2, &QPushButton::clicked, this, [this] { sequencer->advance(); });
-    connect(Command1, &QPushButton::clicked, this, &QCoreApplication::quit);
+    // Every click, by the pointer, a touch, a key or a screen reader: a second one that comes
+    // too soon after a step (a double click) is none.
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        if (pressed(Control::stepButton)) sequencer->advance();
+    });
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        if (pressed(Control::exitButton)) QCoreApplication::quit();
+    });
 
     Command2->setFocus();
 

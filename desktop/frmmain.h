@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "input.h"
 #include "screen.h"
 #include "step_sequencer.h"
 #include "viewport.h"
@@ -29,9 +30,11 @@ public:
     // Builds the controls and starts the sequencer, before the window is first shown.
     // Tests pass a scripted random source; the program uses the clock-seeded one.
     // `start` says whether the design starts at its own size or fitted to the screen.
-    // `language` is every text's.
+    // `language` is every text's. `clock` times the presses of the buttons (one press, one
+    // step): the system's monotonic clock, or a test's.
     explicit frmMain(std::unique_ptr<RandomSource> random = std::make_unique<ClockRandomSource>(),
                      Viewport::Start start = Viewport::Start::design, Language language = Language::italian,
+                     std::unique_ptr<PressClock> clock = std::make_unique<SteadyPressClock>(),
                      QWidget* parent = nullptr);
     ~frmMain() override;
 
@@ -55,6 +58,8 @@ private:
     void placeControls();
     void showResult();
     QWidget* widgetFor(Control control) const;
+    // A click on a button, as the core's rule for presses has it: true if it is to act.
+    bool pressed(Control button) { return presses_.pressed(button, clock_->now()); }
 
     WindowViewport* viewport_ = nullptr;
     TableCanvas* canvas = nullptr;  // beneath the controls
@@ -66,6 +71,8 @@ private:
     QTimer* tmrAni = nullptr;
     MotionSetting* motion_ = nullptr;
 
+    std::unique_ptr<PressClock> clock_;
+    StepPresses presses_;  // a double click is one step
     std::unique_ptr<StepSequencer> sequencer;
 };
 

@@ -16,15 +16,18 @@
 namespace {
 
 zorbelio::web::WebFace* face = nullptr;
-zorbelio::HeldKey held;  // the pressing key held on a button
+zorbelio::HeldKey held;             // the pressing key held on a button
+zorbelio::StepPresses stepPresses;  // one press, one step, from the boot script's last step on
 
-EM_BOOL onStep(int /*type*/, const EmscriptenMouseEvent* /*event*/, void* /*data*/) {
-    face->step();
+// A click, a tap, Enter or Space on a button, at the event's time (event.timeStamp, the boot
+// script's clock too): a second press of a double tap is none.
+EM_BOOL onStep(int /*type*/, const EmscriptenMouseEvent* event, void* /*data*/) {
+    if (stepPresses.pressed(zorbelio::Control::stepButton, event->timestamp)) face->step();
     return EM_TRUE;
 }
 
-EM_BOOL onExit(int /*type*/, const EmscriptenMouseEvent* /*event*/, void* /*data*/) {
-    face->end();
+EM_BOOL onExit(int /*type*/, const EmscriptenMouseEvent* event, void* /*data*/) {
+    if (stepPresses.pressed(zorbelio::Control::exitButton, event->timestamp)) face->end();
     return EM_TRUE;
 }
 
@@ -69,12 +72,14 @@ EM_BOOL onResize(int /*type*/, const EmscriptenUiEvent* /*event*/, void* /*data*
 
 int main() {
     // The presses of PROVACI made while the module loaded, to be carried out once it has
-    // started, with the page's calls the module shares (its message, its ending); none when
-    // the page has ended meanwhile (ESCI): then nothing starts.
+    // started, and the time of the last, with the page's calls the module shares (its message,
+    // its ending); none when the page has ended meanwhile (ESCI): then nothing starts.
     const emscripten::val takeOver = emscripten::val::global("zorbelioTakeOver");
     if (takeOver.typeOf().as<std::string>() != "function") return 0;
     const emscripten::val pressed = takeOver();
     if (pressed.isNull()) return 0;
+    const emscripten::val lastStep = pressed["lastStep"];
+    if (lastStep.isNumber()) stepPresses = zorbelio::StepPresses(lastStep.as<double>());
     static zorbelio::web::WebFace theFace(std::make_unique<zorbelio::ClockRandomSource>(), pressed);
     face = &theFace;
     const auto step = selector(zorbelio::Control::stepButton);

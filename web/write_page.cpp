@@ -472,7 +472,8 @@ int writePage(const std::string& sources, const std::string& output, const std::
         replace(page, "@NO_SCRIPT@", html(page_lines::noScript)) &&
         replace(stylesheet, "/* @LAYOUT@ */\n", stylesheetLayout(first.background)) &&
         replace(boot, "@HELD_KEY@", browserHeldKeyScript()) && replace(boot, "@PAGE_LANGUAGES@", pageLanguages()) &&
-        replace(boot, "@CANVAS_FONTS@", canvasFonts()) && replace(page, "@LANGUAGE_LINKS@", languageLinks()) &&
+        replace(boot, "@STEP_PRESSES@", browserStepPressesScript()) && replace(boot, "@CANVAS_FONTS@", canvasFonts()) &&
+        replace(page, "@LANGUAGE_LINKS@", languageLinks()) &&
         replace(page, "@LANGUAGE_CHOICE@", html(page_lines::languageChoice)) &&
         replace(page, "@LANGUAGE_SCRIPT@", languageScript()) && replace(manifest, "@TITLE@", design::title) &&
         replace(manifest, "@THEME_COLOUR@", theme) && replace(manifest, "@DESCRIPTION@", design::description) &&

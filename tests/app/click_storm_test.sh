@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # 1,000 real pointer clicks on the step button as fast as the X server takes them, mixed
-# with Tab and Space: afterwards the program still runs, answers the next click, and shows
-# a consistent step (the message, the caption and the table or the revealed symbol agree).
+# with Tab and Space, most of them too soon after a step to be one (one press, one step):
+# afterwards the program still runs, answers the next click, and shows a consistent step (the
+# message, the caption and the table or the revealed symbol agree).
 # Usage: click_storm_test.sh ZORBELIO XSHOT
 zorbelio=$1 xshot=$2
 source "$(dirname "$0")/xsession.sh"
@@ -60,8 +61,9 @@ for ((round = 0; round < 100; round++)); do
 done
 xdotool "${storm[@]}"
 
-# Settled: the same screen three times running, 0.2 s apart.
+# Settled: the same screen three times running, 0.2 s apart; the storm's last step came before.
 wait_for 60 settled 3 0.2 || fail "the screen kept changing after the storm"
+stepped=$EPOCHREALTIME
 kill -0 "$app" 2>/dev/null || { wait "$app"; fail "the program did not survive the storm (exit status $?)"; }
 step=$(step_now) || exit 1
 

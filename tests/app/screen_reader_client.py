@@ -8,7 +8,9 @@
 # it checks where the window, the buttons and the cells say they are, in screen pixels, on
 # a desktop scaled by SCALE (the design at its own size, at 0, 0), and prints cell 54's box.
 # The turn's texts are the Italian, as written; or, with ZORBELIO_SPOKEN_TEXTS naming a file
-# of the core's texts in another language (turn_texts), that language's.
+# of the core's texts in another language (turn_texts), that language's. The presses come at a
+# player's pace: ZORBELIO_STEP_PRESS_INTERVAL (milliseconds; xsession.sh sets it) after the last
+# step's announcement, as the program takes one press a step.
 # Usage: screen_reader_client.py SCREEN_WIDTH SCREEN_HEIGHT [--find-only | --extents SCALE]
 import json
 import os
@@ -27,6 +29,11 @@ width, height = int(sys.argv[1]), int(sys.argv[2])
 find_only = sys.argv[3:] == ["--find-only"]
 scale = float(sys.argv[4]) if sys.argv[3:4] == ["--extents"] else None
 events = []
+if not os.environ.get("ZORBELIO_STEP_PRESS_INTERVAL", "").isdigit():
+    print("FAIL: ZORBELIO_STEP_PRESS_INTERVAL is not set (tests/app/xsession.sh sets it)", file=sys.stderr)
+    sys.exit(1)
+# A player's pace: the interval, and a little more.
+PRESS_PACE = int(os.environ["ZORBELIO_STEP_PRESS_INTERVAL"]) / 1000 + 0.02
 
 ITALIAN = {
     "stepCaption": "PROVACI", "exitCaption": "ESCI", "againCaption": "RIPROVA",
@@ -203,13 +210,16 @@ expected = TEXTS["stepsSpoken"]
 concentrate = " ".join(TEXTS["harder"].split())
 press = step.queryAction()
 secret = None
+stepped = float("-inf")  # when the last step was announced
 for click in range(1, 7):
     events.clear()
+    time.sleep(max(0.0, stepped + PRESS_PACE - time.monotonic()))
     press.doAction(0)
     announced = lambda: any(e[0] == "object:state-changed:showing" and e[1] == pyatspi.ROLE_NOTIFICATION
                             and e[3] == 1 for e in events)
     if not pump(5, announced):
         fail(f"click {click}: the message was not announced; events: {events}")
+    stepped = time.monotonic()  # the click that changed it came before
     said = fresh(message).name
     if click == 1:
         cells = list(fresh(table))

@@ -8,6 +8,14 @@ pids=()
 
 yellow="255 255 0" white="255 255 255" cyan="0 255 255" blue="0 0 125"
 
+# One press, one step: the program ignores a press of the step button that comes less than this
+# many milliseconds after the press that changed the step (the core's stepPressInterval, read
+# from where it stands); exported for the tests' own clients.
+step_press_interval=$(sed -n 's/^inline constexpr int stepPressInterval = \([0-9]*\);.*/\1/p' \
+    "$(dirname "${BASH_SOURCE[0]}")/../../core/input.h")
+[[ $step_press_interval =~ ^[0-9]+$ ]] || { echo "FAIL: no stepPressInterval in core/input.h" >&2; exit 1; }
+export ZORBELIO_STEP_PRESS_INTERVAL=$step_press_interval
+
 # The mapping from the 800 x 600 design to the screen, as the program makes it: a scale
 # and an offset; the design's own pixels at the top-left until told otherwise.
 viewport_scale=1 viewport_x=0 viewport_y=0
@@ -151,6 +159,7 @@ start_app() {
     "$@" "$zorbelio" "${app_args[@]}" >"$work/out" 2>"$work/err" &
     app=$!
     pids+=("$app")
+    stepped=  # a new program: no step yet
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZORBELIO$' | head -n 1)
     [[ -n "$window" ]] || fail "no ZORBELIO window appeared"
     wait_for 10 background_shows || fail "the first frame never showed the background"
@@ -178,14 +187,26 @@ settled() {
     done
 }
 
-# click_step: clicks the step button and waits for the message to change, and for the rest
-# of that step's frame.
+# paced: waits until a press of the step button now comes the step presses' interval (and 20 ms
+# more) after the last step seen ($stepped, from $EPOCHREALTIME), so that the program takes it.
+stepped=
+paced() {
+    [[ -n $stepped ]] || return 0
+    local now=${EPOCHREALTIME/[!0-9]/} then=${stepped/[!0-9]/} wait
+    wait=$((10#$then + (step_press_interval + 20) * 1000 - 10#$now))
+    ((wait > 0)) && pause "$((wait / 1000000)).$(printf '%06d' $((wait % 1000000)))"
+    return 0
+}
+# click_step: clicks the step button at a player's pace and waits for the message to change,
+# and for the rest of that step's frame.
 click_step() {
     local before
     point_at $step_button
     before=$(region_hash $message)
+    paced
     xdotool click 1
     wait_for 5 hash_differs "$before" $message || fail "the message did not change after a click"
+    stepped=$EPOCHREALTIME  # the click that changed it came before now
     wait_for 5 settled || fail "the screen did not settle after a click"
 }
 

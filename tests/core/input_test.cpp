@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The keys' rules as both toolkits name the keys: the table's moves, the pressing keys, and
-// a held key pressing once.
+// The input rules: the table's moves and the pressing keys as both toolkits name the keys, a
+// held key pressing once, and one press, one step.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "input.h"
 
@@ -60,3 +61,65 @@ TEST(HeldKey, PressesOnceHoweverTheRepeatsCome) {
     held.reset();                           // the focus went: its release goes elsewhere
     EXPECT_TRUE(held.pressed(" ", false));
 }
+
+namespace {
+
+struct Press {
+    Control button;
+    double at;  // milliseconds
+    bool acts;
+};
+
+struct PressCase {
+    const char* name;
+    std::optional<double> carried;  // the last step's time handed over, if any
+    std::vector<Press> presses;
+};
+
+constexpr Control step = Control::stepButton;
+constexpr Control exitButton = Control::exitButton;
+
+class StepPressRule : public ::testing::TestWithParam<PressCase> {};
+
+}  // namespace
+
+TEST_P(StepPressRule, OnePressOneStep) {
+    const PressCase& c = GetParam();
+    StepPresses presses(c.carried);
+    std::optional<double> lastStep = c.carried;
+    for (const Press& press : c.presses) {
+        EXPECT_EQ(presses.pressed(press.button, press.at), press.acts)
+            << (press.button == step ? "PROVACI" : "ESCI") << " at " << press.at << " ms";
+        if (press.acts && press.button == step) lastStep = press.at;
+        EXPECT_EQ(presses.lastStep(), lastStep) << "after the press at " << press.at << " ms";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, StepPressRule,
+    ::testing::Values(
+        PressCase{"FirstPressActs", std::nullopt, {{step, 0, true}}},
+        PressCase{"SameMoment", std::nullopt, {{step, 1000, true}, {step, 1000, false}}},
+        PressCase{"DoubleClick90ms", std::nullopt, {{step, 1000, true}, {step, 1090, false}}},
+        PressCase{
+            "JustUnderTheInterval", std::nullopt, {{step, 1000, true}, {step, 1349, false}, {step, 1349.9, false}}},
+        PressCase{"AtTheInterval", std::nullopt, {{step, 1000, true}, {step, 1350, true}, {step, 1700, true}}},
+        PressCase{"LongGap", std::nullopt, {{step, 1000, true}, {step, 61000, true}}},
+        // The interval runs from the press that changed the step: a tapping finger does not hold it off.
+        PressCase{"IgnoredPressDoesNotRestartTheInterval",
+                  std::nullopt,
+                  {{step, 0, true}, {step, 200, false}, {step, 340, false}, {step, 400, true}, {step, 700, false}}},
+        PressCase{
+            "TripleTap", std::nullopt, {{step, 0, true}, {step, 90, false}, {step, 180, false}, {step, 360, true}}},
+        // ESCI acts at once, whenever it comes, and leaves the interval as it was.
+        PressCase{
+            "ExitRightAfterAStep", std::nullopt, {{step, 0, true}, {exitButton, 0, true}, {exitButton, 10, true}}},
+        PressCase{"ExitDoesNotRestartTheInterval",
+                  std::nullopt,
+                  {{step, 0, true}, {exitButton, 200, true}, {step, 300, false}, {step, 350, true}}},
+        PressCase{"ExitFirstStartsNoInterval", std::nullopt, {{exitButton, 0, true}, {step, 1, true}}},
+        // Handed over from the page's first script.
+        PressCase{"CarriedStepHoldsTheNextPress", 1000.0, {{step, 1090, false}, {step, 1350, true}}},
+        // A clock that went back after all never holds the button for good.
+        PressCase{"ClockThatWentBack", std::nullopt, {{step, 5000, true}, {step, 20, true}, {step, 100, false}}}),
+    [](const ::testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });

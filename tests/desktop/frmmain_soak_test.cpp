@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// frmMain under 5,000 clicks with the real clock-seeded source: every click is painted, and
-// resident memory stops growing once the first turns have warmed the caches.
+// frmMain under 5,000 clicks with the real clock-seeded source (each click the step presses'
+// interval after the last on the window's clock): every click is painted, and resident memory
+// stops growing once the first turns have warmed the caches.
 #include <QPushButton>
 #include <QtTest>
 #include <unistd.h>
 
 #include <fstream>
 
+#include "fake_clock.h"
 #include "frmmain.h"
 
 namespace {
@@ -27,7 +29,9 @@ private slots:
 };
 
 void FrmMainSoakTest::fiveThousandClicksKeepMemoryFlat() {
-    zorbelio::desktop::frmMain window;
+    zorbelio::desktop::frmMain window(std::make_unique<zorbelio::ClockRandomSource>(),
+                                      zorbelio::Viewport::Start::design, zorbelio::Language::italian,
+                                      std::make_unique<zorbelio::fakes::FakeClock>(zorbelio::stepPressInterval));
     window.showCovering();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* step = window.findChild<QPushButton*>(QStringLiteral("Command2"));

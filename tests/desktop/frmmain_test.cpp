@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// frmMain on the offscreen platform with a scripted random source: its controls at their
-// mapped places, a whole turn on the grabbed image, the display operations, the Tab order,
-// what screen readers are told, the screen it follows, and the ways out.
+// frmMain on the offscreen platform with a scripted random source and a fake clock: its controls
+// at their mapped places, a whole turn on the grabbed image, the display operations, one press
+// one step, the Tab order, what screen readers are told, the screen it follows, and the ways out.
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "desktop_test_support.h"
+#include "fake_clock.h"
 #include "font_book.h"
 #include "frmmain.h"
 #include "layout.h"
@@ -23,12 +24,14 @@
 #include "qt_types.h"
 #include "reveal.h"
 #include "scripted_random.h"
+#include "step_sequencer.h"
 #include "table_canvas.h"
 #include "window_viewport.h"
 
 using namespace zorbelio;
 using namespace zorbelio::desktop;
 using zorbelio::desktop::testing::count;
+using zorbelio::fakes::FakeClock;
 using zorbelio::fakes::ScriptedRandom;
 
 namespace {
@@ -97,6 +100,8 @@ private slots:
     void pressMidRevealStartsTheNextTurn();
     void messageLineBreaksAreSingleBreaks();
     void drawingSurvivesRepaintAndLargerScreen();
+    void twoQuickPressesAreOneStep_data();
+    void twoQuickPressesAreOneStep();
     void keyboardMovesAndActivates();
     void focusInTheTableGoesToTheStepButtonAtTheReveal();
     void heldKeyPressesOnce_data();
@@ -137,6 +142,7 @@ private:
 
     std::unique_ptr<frmMain> window;
     ScriptedRandom* random = nullptr;
+    FakeClock* clock = nullptr;
 };
 
 void FrmMainTest::init() {
@@ -145,7 +151,11 @@ void FrmMainTest::init() {
     deal[0] = 0.3f;
     auto scripted = std::make_unique<ScriptedRandom>(deal);
     random = scripted.get();
-    window = std::make_unique<frmMain>(std::move(scripted));
+    // Every press the interval after the one before, as a player presses, unless a test says otherwise.
+    auto fakeClock = std::make_unique<FakeClock>(stepPressInterval);
+    clock = fakeClock.get();
+    window = std::make_unique<frmMain>(std::move(scripted), Viewport::Start::design, Language::italian,
+                                       std::move(fakeClock));
     window->showCovering();
     // Active, as a window that gets the keys is: the window's keys are shortcuts of its own.
     window->activateWindow();
@@ -355,6 +365,59 @@ void FrmMainTest::drawingSurvivesRepaintAndLargerScreen() {
     QCOMPARE(control<QPushButton>("Command2")->pos(), QPoint(645, 520));
 }
 
+void FrmMainTest::twoQuickPressesAreOneStep_data() {
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"two clicks", "a double click", "a double tap", "Enter twice", "Space twice"}) {
+        QTest::newRow(how) << QString::fromLatin1(how);
+    }
+}
+
+void FrmMainTest::twoQuickPressesAreOneStep() {
+    QFETCH(QString, how);
+    auto* step = control<QPushButton>("Command2");
+    const QPoint centre = step->rect().center();
+    static QPointingDevice* const touchscreen = QTest::createTouchDevice();
+    const auto pressTwice = [&] {
+        if (how == QLatin1String("two clicks")) {
+            for (int i = 0; i < 2; ++i) QTest::mouseClick(step, Qt::LeftButton);
+        } else if (how == QLatin1String("a double click")) {
+            // As the window system delivers one: the second press comes as a double click.
+            QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, step->mapTo(window.get(), centre));
+        } else if (how == QLatin1String("a double tap")) {
+            for (int i = 0; i < 2; ++i) {
+                QTest::touchEvent(step, touchscreen).press(0, centre, step);
+                QTest::touchEvent(step, touchscreen).release(0, centre, step);
+            }
+        } else {
+            const Qt::Key key = how.startsWith(QLatin1String("Enter")) ? Qt::Key_Return : Qt::Key_Space;
+            for (int i = 0; i < 2; ++i) QTest::keyClick(step, key);
+        }
+    };
+    // The turn's every instruction, in order, with the extra stage shown; then a new turn.
+    random->push({0.75f});
+    const std::vector<const char*> expected{texts::thinkOfNumber, texts::addDigits,         texts::subtractSum,
+                                            texts::lookUpSymbol,  texts::concentrateHarder, texts::reveal,
+                                            texts::thinkOfNumber};
+    QStringList shown;
+    QSignalSpy clicks(step, &QPushButton::clicked);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (i + 1 == expected.size()) random->push(std::vector<float>(89, 0.0f));
+        clock->advance(stepPressInterval);  // the player reads the step, then presses twice, 90 ms apart
+        clock->pace = 90;
+        clicks.clear();
+        pressTwice();
+        QCOMPARE(clicks.count(), 2);  // both presses came through as clicks: the window took one
+        shown << control<QLabel>("Label1")->text();
+    }
+    QStringList wanted;
+    for (const char* text : expected) wanted << toQString(shownMessage(text));
+    QCOMPARE(shown, wanted);
+    // Each press is the turn's again once the interval has passed since the last step.
+    clock->pace = stepPressInterval;
+    QTest::mouseClick(step, Qt::LeftButton);
+    QCOMPARE(control<QLabel>("Label1")->text(), toQString(shownMessage(texts::addDigits)));
+}
+
 void FrmMainTest::keyboardMovesAndActivates() {
     auto* step = control<QPushButton>("Command2");
     auto* exit = control<QPushButton>("Command1");
@@ -473,6 +536,7 @@ void FrmMainTest::exitEndsProgramAtEveryStep() {
     QFETCH(QString, how);
     random->push({0.75f});
     click(clicks);
+    clock->pace = 0;  // at the very moment of the last step's click: ESCI is never held back
     // The window's keys are its own shortcuts, which only an active window gets; a loaded
     // machine may still be passing the activation on (seen under the sanitizers).
     QTRY_VERIFY(window->isActiveWindow());

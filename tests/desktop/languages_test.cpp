@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "fake_clock.h"
 #include "frmmain.h"
 #include "language.h"
 #include "layout.h"
@@ -74,7 +75,8 @@ void LanguagesTest::everyTextIsTheLanguagesAndFits() {
     // Every symbol "n"; the toss 0.9 gives the extra step.
     std::vector<float> deal(89, 0.3f);
     deal.push_back(0.9f);
-    frmMain window(std::make_unique<ScriptedRandom>(deal), Viewport::Start::design, lang);
+    frmMain window(std::make_unique<ScriptedRandom>(deal), Viewport::Start::design, lang,
+                   std::make_unique<fakes::FakeClock>(stepPressInterval));  // a player's pace
     window.show();
     window.resize(size);
     QTRY_COMPARE(window.size(), size);

@@ -13,12 +13,14 @@
 #include <memory>
 
 #include "desktop_test_support.h"
+#include "fake_clock.h"
 #include "frmmain.h"
 #include "motion_setting.h"
 #include "scripted_random.h"
 
 using namespace zorbelio;
 using namespace zorbelio::desktop;
+using zorbelio::fakes::FakeClock;
 using zorbelio::fakes::ScriptedRandom;
 
 namespace {
@@ -133,7 +135,8 @@ void MotionSettingTest::withAnimationsOffTheRevealIsAtRestInItsFirstFrame() {
     settings->animations = false;
     auto scripted = std::make_unique<ScriptedRandom>(std::vector<float>(89, 0.3f));
     ScriptedRandom* random = scripted.get();
-    frmMain window(std::move(scripted));
+    frmMain window(std::move(scripted), Viewport::Start::design, Language::italian,
+                   std::make_unique<FakeClock>(stepPressInterval));  // a player's pace
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* setting = window.findChild<MotionSetting*>();

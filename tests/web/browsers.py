@@ -19,6 +19,7 @@ import importlib.machinery
 import importlib.util
 import json
 import os
+import re
 import shutil
 import signal
 import socket
@@ -61,6 +62,24 @@ GREETING = TEXTS["greeting"]
 def texts_ready():
     """The page's texts are there to check against; else says where they were looked for."""
     return check(os.path.exists(TEXTS_FILE), f"no texts of the page at {TEXTS_FILE!r} (ZORBELIO_TEXTS; the web build writes it)")
+
+
+
+def _step_press_interval():
+    """One press, one step: the page ignores a press of PROVACI that comes less than this many
+    seconds after the press that changed the step (the core's stepPressInterval, read from where
+    it stands)."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "core", "input.h")
+    with open(path, encoding="utf-8") as f:
+        found = re.search(r"\bstepPressInterval = (\d+);", f.read())
+    if not found:
+        raise RuntimeError(f"no stepPressInterval in {path}")
+    return int(found.group(1)) / 1000
+
+
+STEP_PRESS_INTERVAL = _step_press_interval()
+# A player's pace: the interval, and a little more for a browser's coarsened event times.
+PRESS_PACE = STEP_PRESS_INTERVAL + 0.03
 
 # The keys as WebDriver names them.
 ENTER, SPACE, TAB, SHIFT = "\ue007", " ", "\ue004", "\ue008"
@@ -330,6 +349,7 @@ class Page:
 
     def __init__(self, url):
         self.url = url
+        self.stepped = float("-inf")  # when the step button was last pressed or its step seen (time.monotonic())
 
     # What an engine does its own way.
     @classmethod
@@ -374,6 +394,16 @@ class Page:
                               f"{seconds} s: it is {self.viewport()}")
 
     def click(self, element):
+        """A click on an element; on the step button, at a player's pace (paced())."""
+        step = element == "Command2"
+        if step:
+            self.paced()
+        self.pointer_click(element)
+        if step:
+            self.step_seen()  # its step may not show yet (kept while the page loads), but it was pressed
+
+    def pointer_click(self, element):
+        """A click on an element, as the engine's driver makes it."""
         raise NotImplementedError
 
     def keys(self, *keys):
@@ -382,6 +412,14 @@ class Page:
 
     def hold(self, key, repeats):
         """The key held down, with its repeats, then released; False if the engine cannot repeat."""
+        return False
+
+    def actions(self, actions):
+        """WebDriver's input actions (sources of pointer and key actions, with their pauses)."""
+        raise NotImplementedError
+
+    def double_tap(self, element, gap):
+        """Two taps on an element `gap` seconds apart, as a finger makes them; False if the engine emulates no touch."""
         return False
 
     def offline(self, off):
@@ -453,10 +491,40 @@ class Page:
         return self.js("return document.activeElement.id")
 
     def click_step(self):
+        """A click on the step button at a player's pace, and its step shown."""
         before = self.message() + self.caption()
         self.click("Command2")
-        return self.wait(lambda: self.message() + self.caption() != before,
-                         f"{self.engine}: a click on the step button changed nothing")
+        changed = self.wait(lambda: self.message() + self.caption() != before,
+                            f"{self.engine}: a click on the step button changed nothing")
+        self.step_seen()
+        return changed
+
+    def step_seen(self):
+        """The step button has just been pressed, or its step's change seen: the press came before now."""
+        self.stepped = time.monotonic()
+
+    def paced(self):
+        """Waits until a press now comes a player's pace after the last step seen, so that the
+        page takes it (one press, one step)."""
+        time.sleep(max(0.0, self.stepped + PRESS_PACE - time.monotonic()))
+
+    def centre(self, element):
+        """An element's centre in the viewport's CSS pixels, whole."""
+        return self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                       "return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]", element)
+
+    def double_click(self, element, gap):
+        """Two clicks on an element `gap` seconds apart, as a mouse makes them."""
+        x, y = self.centre(element)
+        click = [{"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}]
+        self.actions([{"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"}, "actions": [
+            {"type": "pointerMove", "x": x, "y": y}, *click, {"type": "pause", "duration": round(gap * 1000)}, *click]}])
+
+    def key_twice(self, key, gap):
+        """A key pressed and released twice, `gap` seconds apart, into the focused element."""
+        press = [{"type": "keyDown", "value": key}, {"type": "keyUp", "value": key}]
+        self.actions([{"type": "key", "id": "keyboard", "actions": [*press, {"type": "pause", "duration": round(gap * 1000)},
+                                                                    *press]}])
 
     def revealed(self):
         return self.js("return !document.getElementById('lblResult').hidden")
@@ -587,8 +655,12 @@ class ChromiumPage(Page):
         self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": self.mobile, "maxTouchPoints": 5 if self.mobile else 1})
         return True
 
-    def click(self, element):
+    def pointer_click(self, element):
         self.driver.find_element("id", element).click()
+
+    def actions(self, actions):
+        self.driver.execute("actions", {"actions": actions})
+        self.driver.execute("clearActionState")
 
     def keys(self, *keys):
         from selenium.webdriver.common.action_chains import ActionChains
@@ -607,6 +679,15 @@ class ChromiumPage(Page):
         for repeat in [False] + [True] * repeats:
             self.cdp("Input.dispatchKeyEvent", {"type": "keyDown", "autoRepeat": repeat, "text": text, **event})
         self.cdp("Input.dispatchKeyEvent", {"type": "keyUp", **event})
+        return True
+
+    def double_tap(self, element, gap):
+        x, y = self.centre(element)
+        for tap in range(2):
+            if tap:
+                time.sleep(gap)
+            self.cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+            self.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
         return True
 
     def offline(self, off):
@@ -745,7 +826,7 @@ class FirefoxPage(Page):
     def actions(self, actions):
         self.command("input.performActions", {"context": self.context, "actions": actions})
 
-    def click(self, element):
+    def pointer_click(self, element):
         x, y = self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
                        "return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]", element)
         self.actions([{"type": "pointer", "id": "mouse", "actions": [
@@ -937,11 +1018,14 @@ class WebKitPage(Page):
         found = self.request("POST", "/element", {"using": "css selector", "value": f"#{element}"})
         return next(iter(found.values()))
 
-    def click(self, element):
+    def pointer_click(self, element):
         self.request("POST", f"/element/{self.element(element)}/click")
 
     def keys(self, *keys):
-        self.request("POST", "/actions", {"actions": [{"type": "key", "id": "keyboard", "actions": key_presses(keys)}]})
+        self.actions([{"type": "key", "id": "keyboard", "actions": key_presses(keys)}])
+
+    def actions(self, actions):
+        self.request("POST", "/actions", {"actions": actions})
         self.request("DELETE", "/actions")
 
     def hold(self, key, repeats):

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The checks of the page that every browser engine must pass, through the Page of browsers.py:
-a whole turn with every text; the 12 multiples of 9 alike on the canvas; the keyboard; the
-grid and the live region; the phone sizes; no console error and no request outside the page's
+a whole turn with every text; the 12 multiples of 9 alike on the canvas; the keyboard; one
+press, one step (a double click, a double tap, two quick keys); the grid and the live region; the phone sizes; no console error and no request outside the page's
 own files; a module that cannot come (held back, refused, not found), said so and tried again;
 a browser without WebAssembly; a new version put on the host while a page is open; and a turn
 offline after the first visit."""
@@ -100,7 +100,9 @@ def sampled_reveal(page):
     cells = page.cells()
     for _ in range(5):
         if page.message() in (STEPS[3], HARDER):
+            page.paced()
             frames = page.js_async(REVEAL_FRAMES)
+            page.step_seen()
             if frames is not None:
                 return cells, frames
         else:
@@ -267,8 +269,12 @@ def keyboard(page):
     if page.keys_press_buttons:
         page.keys(ENTER)
         page.wait(lambda: page.message() == STEPS[0], f"{e}: Enter did not press the step button")
+        page.step_seen()
+        page.paced()
         page.keys(SPACE)
         page.wait(lambda: page.message() == STEPS[1], f"{e}: Space did not press the step button")
+        page.step_seen()
+        page.paced()
         # The key's release comes after all its repeats: once the page has seen it, every
         # repeat has had its chance to press again.
         page.js("window.zorbelioReleased = false; document.getElementById('Command2').addEventListener('keyup', "
@@ -297,6 +303,65 @@ def keyboard(page):
         check(page.focused() == f"cell{cell}", f"{e}: the arrows reached {page.focused()}, not cell{cell}")
     page.keys(SHIFT + TAB)
     check(page.focused() == "Command1", f"{e}: Shift+Tab from the table went to {page.focused()}")
+
+
+# The second press of a double click or a double tap, or of a key pressed twice quickly, in
+# seconds after the first (as seen on phones: a double tap's two taps 90 ms apart).
+QUICK = 0.09
+
+COUNT_CLICKS = ("window.zorbelioClicks = 0; document.getElementById('Command2')"
+                ".addEventListener('click', () => { window.zorbelioClicks++; })")
+
+
+def doubled_turn(page, e, press_twice):
+    """A whole turn and the next one's first step, each press made twice quickly: every
+    instruction shown in order, one step for each pair, none skipped."""
+    page.js(COUNT_CLICKS)  # after the page's own handlers: once counted, a click has been handled
+    clicks = lambda: page.js("return window.zorbelioClicks")  # noqa: E731
+    shown = []
+    while len(shown) < 8 and REVEAL not in shown[:-1]:
+        before, counted = page.message(), clicks()
+        page.paced()
+        press_twice()
+        if not page.wait(lambda: clicks() == counted + 2,
+                         f"{e}: the two presses came to the button as {clicks() - counted} clicks, not 2"):
+            return
+        page.wait(lambda: page.message() != before, f"{e}: two presses at {before!r} changed nothing")
+        page.step_seen()
+        shown.append(page.message())
+    turn = STEPS + ([HARDER] if HARDER in shown else []) + [REVEAL, STEPS[0]]
+    check(shown == turn, f"{e}: presses made twice showed {shown}, not every instruction in order, once each: {turn}")
+
+
+def quick_presses(page):
+    """One press, one step: a double click on PROVACI, two quick presses of Enter (where the
+    driver's keys press buttons) and a double tap (where the engine emulates touch: on the phone
+    of the report, 390x844), each a whole turn; ESCI pressed right after a step ends the page at
+    once."""
+    e = page.engine
+    ways = [("a double click", (1280, 800), lambda: page.double_click("Command2", QUICK))]
+    if page.keys_press_buttons:
+        ways.append(("Enter twice", (1280, 800), lambda: page.key_twice(ENTER, QUICK)))
+    if page.touch:
+        ways.append(("a double tap", (390, 844), lambda: page.double_tap("Command2", QUICK)))
+    for how, (width, height), press_twice in ways:
+        page.open(width, height, 1)
+        check(page.focused() == "Command2", f"{e}: the step button has no focus at start ({page.focused()})")
+        doubled_turn(page, f"{e} ({how})", press_twice)
+    page.open()
+    (x, y), (ex, ey) = page.centre("Command2"), page.centre("Command1")
+    click = [{"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}]
+    page.actions([{"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"}, "actions": [
+        {"type": "pointerMove", "x": x, "y": y}, *click, {"type": "pointerMove", "x": ex, "y": ey}, *click]}])
+    page.wait(lambda: page.ended(), f"{e}: ESCI pressed right after a step did not end the page: {page.describe()}",
+              seconds=5)
+    print(f"{e}: {', '.join(how for how, _, _ in ways)}: one step each, every instruction shown in order; ESCI "
+          "right after a step ends the page", flush=True)
+    if not page.keys_press_buttons:
+        print(f"{e}: its driver's keys press no button: two quick presses of Enter are the other engines' check",
+              flush=True)
+    if not page.touch:
+        print(f"{e}: its driver emulates no touch: the double tap is Chromium's check", flush=True)
 
 
 def grid_and_live_region(page):
@@ -860,6 +925,7 @@ def fault_group(case):
 # the engine's kind of page to make more, the site and its finishing arguments).
 GROUPS = {
     "turn": lambda run: first_checks(run.page),
+    "presses": lambda run: quick_presses(run.page),
     "screens": lambda run: screens(run.page),
     "reveal": lambda run: reveal_motion(run.page, run.make_page),
     "changes": lambda run: after_changes(run.page),

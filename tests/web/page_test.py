@@ -9,8 +9,9 @@ layout shift; the framed cell on its drawn cell; the accessibility tree (a live 
 grid of 17 rows, the named reveal); an accessibility audit (axe-core) with no violation; no
 console error and no request outside the page's own files, as DevTools sees them;
 installable, with its icons; ESCI. The first frame: the greeting placed by the stylesheet
-alone as the module places it; presses made before the module has come, kept for it; a new
-pixel ratio followed.
+alone as the module places it; presses made before the module has come, kept for it, one step
+a press however quick the second (a double click, a double tap across the module's take-over);
+a new pixel ratio followed.
 
 Usage: page_test.py GROUP SITE_DIR [AXE_JS [SCREENSHOT_DIR]]   (exit 77: no Chromium here)
        page_test.py --groups   (the groups' names, one a line, for the build's list of entries)
@@ -20,11 +21,12 @@ Usage: page_test.py GROUP SITE_DIR [AXE_JS [SCREENSHOT_DIR]]   (exit 77: no Chro
 import json
 import os
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browsers import (GREETING, TEXTS, TEXTS_IN, ChromiumPage, Server, SetUpFailed, check, failures,  # noqa: E402
-                      texts_ready)
-from page_checks import STEPS  # noqa: E402
+from browsers import (GREETING, STEP_PRESS_INTERVAL, TEXTS, TEXTS_IN, ChromiumPage, Server,  # noqa: E402
+                      SetUpFailed, check, failures, texts_ready)
+from page_checks import QUICK, STEPS  # noqa: E402
 
 LAID_OUT = ["Command2", "Command1", "Label1", "Label2", "tableCanvas", "table"]
 
@@ -54,10 +56,43 @@ def first_frame_layout(page):
         check(not differ, f"the first frame is not the module's layout at {width}x{height}: {differ}")
 
 
+# A double tap across the module's take-over: a press of PROVACI kept by the boot script just
+# before the module takes the page over, and its second press, to the module, at once after.
+TAP_ACROSS_THE_TAKE_OVER = """
+    const step = document.getElementById('Command2'), takeOver = window.zorbelioTakeOver;
+    window.zorbelioTakeOver = () => {
+        step.click();
+        setTimeout(() => step.click(), 0);
+        return takeOver();
+    };"""
+
+
 def early_presses(driver, site):
     """On a slow network the page shows the greeting before the module is there; presses of
-    PROVACI made meanwhile are carried out when it comes, and a held Enter still presses once;
-    ESCI ends the page at once, and the module that comes later starts nothing."""
+    PROVACI made meanwhile are carried out when it comes, one step a press however quick the
+    second comes (a double click; a double tap whose second tap comes to the module), and a
+    held Enter still presses once; ESCI ends the page at once, and the module that comes later
+    starts nothing."""
+
+    def paced_presses():
+        for _ in range(2):
+            page.driver.find_element("id", "Command2").click()
+            time.sleep(STEP_PRESS_INTERVAL)  # since the click's event, which came before its call returned
+        page.driver.find_element("id", "Command2").send_keys("\ue007")  # Enter, and its repeats:
+        for _ in range(5):
+            page.cdp("Input.dispatchKeyEvent", {"type": "keyDown", "key": "Enter", "code": "Enter",
+                                                 "windowsVirtualKeyCode": 13, "autoRepeat": True, "text": "\r"})
+        page.cdp("Input.dispatchKeyEvent", {"type": "keyUp", "key": "Enter", "code": "Enter",
+                                             "windowsVirtualKeyCode": 13})
+
+    def step_then_exit():
+        for button in ["Command2", "Command1"]:
+            page.driver.find_element("id", button).click()
+
+    cases = [("three presses", paced_presses, STEPS[2]),
+             ("a double click", lambda: page.double_click("Command2", QUICK), STEPS[0]),
+             ("a double tap across the take-over", lambda: page.js(TAP_ACROSS_THE_TAKE_OVER), STEPS[0]),
+             ("PROVACI, then ESCI at once", step_then_exit, None)]
     server = Server(site)
     page = ChromiumPage(server.origin + "/", driver)
     page.cdp("Network.enable")
@@ -65,7 +100,7 @@ def early_presses(driver, site):
     page.cdp("Network.setBypassServiceWorker", {"bypass": True})
     page.cdp("Emulation.setDeviceMetricsOverride", {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
     try:
-        for presses, expected in [(["Command2", "Command2"], STEPS[2]), (["Command2", "Command1"], None)]:
+        for what, press, expected in cases:
             server.fault(".wasm", "stall")
             page.cdp("Page.navigate", {"url": page.url})  # returns before the held module
             page.wait(lambda: page.js("return document.readyState !== 'loading' && !!window.zorbelioTakeOver"),
@@ -73,24 +108,19 @@ def early_presses(driver, site):
             check(page.message() == GREETING and not page.started(), "no greeting before the module")
             check(page.js("return getComputedStyle(document.body).backgroundColor") == "rgb(0, 0, 125)",
                   "the first frame's background is not the trick's")
-            for button in presses:
-                page.driver.find_element("id", button).click()
-            if expected:
-                page.driver.find_element("id", "Command2").send_keys("\ue007")  # Enter, and its repeats:
-                for _ in range(5):
-                    page.cdp("Input.dispatchKeyEvent", {"type": "keyDown", "key": "Enter", "code": "Enter",
-                                                         "windowsVirtualKeyCode": 13, "autoRepeat": True, "text": "\r"})
-                page.cdp("Input.dispatchKeyEvent", {"type": "keyUp", "key": "Enter", "code": "Enter",
-                                                     "windowsVirtualKeyCode": 13})
+            press()
             ended = "return !!document.getElementById('ended')"
             if expected:
-                check(page.message() == GREETING, "a press did something before the module was there")
+                check(page.message() == GREETING, f"{what} did something before the module was there")
             else:
                 check(page.js(ended), "ESCI pressed while loading did not end the trick at once")
             server.lift()
             if expected:
                 page.wait(lambda: page.started() and page.message() == expected,
-                          f"three presses while loading gave {page.message()!r}, not the third step")
+                          f"{what} while loading gave {page.message()!r}, not {expected!r}")
+                # Nothing more comes of them: the module has carried out all it was handed.
+                check(not page.until(lambda: page.message() != expected, seconds=0.5),
+                      f"{what} while loading went on to {page.message()!r}")
             else:
                 # The module, come late, starts nothing on an ended page.
                 page.wait(lambda: page.js("return performance.getEntriesByType('resource')"
@@ -158,6 +188,10 @@ PHONES = [(320, 480), (360, 640), (360, 780), (390, 844), (412, 915)]
 
 
 def tap(page, element_id):
+    """A tap on an element; on the step button at a player's pace (its click comes after the
+    touch's end: the caller marks its step once seen)."""
+    if element_id == "Command2":
+        page.paced()
     box = page.js(f"const r = document.getElementById('{element_id}').getBoundingClientRect();"
                   "return [r.left + r.width / 2, r.top + r.height / 2]")
     for kind in ["touchStart", "touchEnd"]:
@@ -244,6 +278,7 @@ def compact_sizes(page, width, height, shots=""):
     # A turn by taps: every message inside its box, the table's numbers legible.
     tap(page, "Command2")
     page.wait(lambda: page.message() == STEPS[0], f"a tap did not start a turn ({where})")
+    page.step_seen()
     if shots and (width, height) == (360, 640):
         os.makedirs(shots, exist_ok=True)
         page.cdp("Page.captureScreenshot")  # a frame, for the canvas
@@ -267,6 +302,7 @@ def compact_sizes(page, width, height, shots=""):
         before = page.message()
         tap(page, "Command2")
         page.wait(lambda: page.message() != before, f"a tap did nothing ({where})")
+        page.step_seen()
     check(page.revealed(), f"no reveal by taps ({where})")
 
 
@@ -321,11 +357,12 @@ def no_layout_shift(page):
             setTimeout(() => done(performance.getEntriesByType('layout-shift').map(e => e.value)), 300);""")
         check(not any(shifts), f"the page shifted its layout at {width}x{height}: {shifts}")
     # Nor does a turn, its reveal's motion included: the symbol scales and fades within its box.
+    for _ in range(7):
+        page.click_step()
+        if page.revealed():
+            break
     shifts = page.driver.execute_async_script("""
         const done = arguments[arguments.length - 1], label = document.getElementById('lblResult');
-        const button = document.getElementById('Command2');
-        button.click();
-        while (label.hidden) button.click();
         const rest = () => label.style.transform ? requestAnimationFrame(rest) :
             setTimeout(() => done(performance.getEntriesByType('layout-shift').map(e => e.value)), 100);
         rest();""")
