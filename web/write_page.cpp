@@ -212,8 +212,7 @@ std::string stylesheetColours(Colour background) {
            ";\n  --button-face: " + cssColour(design::buttonFace) +
            ";\n  --button-border: " + cssColour(design::buttonBorder) +
            ";\n  --button-pressed-face: " + cssColour(design::buttonPressedFace) +
-           ";\n  --button-pressed-border: " + cssColour(design::buttonPressedBorder) +
-           ";\n}\n";
+           ";\n  --button-pressed-border: " + cssColour(design::buttonPressedBorder) + ";\n}\n";
 }
 
 // After ESCI the page holds the line that says so and, under it, the button that plays again,
@@ -231,15 +230,20 @@ std::string stylesheetEnded() {
     const std::string type = web::px(message.pixels);
     const std::string target = web::px(design::fingerTarget);
     const std::string inPage = std::string("#") + web::ids::page + " > #";
-    return "#" + std::string(web::ids::ended) + ", #" + web::ids::noScript +
-           " { font: " + web::cssFont(message.face, type, message.bold, message.italic, true) +
-           "; color: " + cssColour(message.colour) + "; }\n" + inPage + web::ids::ended +
-           " { position: static; margin: " + inset("top") + " " + inset("right") + " 0 " + inset("left") + "; }\n" +
-           inPage + web::ids::playAgain + " { position: static; display: block; box-sizing: border-box; margin: " +
-           margin + " 0 " + margin + " " + inset("left") + "; min-width: " + target + "; min-height: " + target +
-           "; max-width: calc(100% - " + inset("left") + " - " + inset("right") + "); padding: 0 " + margin +
-           "; overflow-wrap: break-word; font: " + web::cssFont(button.face, type, button.bold, button.italic, true) +
-           "; color: " + cssColour(button.colour) + "; }\n";
+    std::ostringstream css;
+    css << "#" << web::ids::ended << ", #" << web::ids::noScript
+        << " { font: " << web::cssFont(message.face, type, message.bold, message.italic, true)
+        << "; color: " << cssColour(message.colour) << "; }\n";
+    css << inPage << web::ids::ended << " { position: static; margin: " << inset("top") << " " << inset("right")
+        << " 0 " << inset("left") << "; }\n";
+    css << inPage << web::ids::playAgain << " { position: static; display: block; box-sizing: border-box;"
+        << " margin: " << margin << " 0 " << margin << " " << inset("left") << ";"
+        << " min-width: " << target << "; min-height: " << target << ";"
+        << " max-width: calc(100% - " << inset("left") << " - " << inset("right") << ");"
+        << " padding: 0 " << margin << "; overflow-wrap: break-word;"
+        << " font: " << web::cssFont(button.face, type, button.bold, button.italic, true)
+        << "; color: " << cssColour(button.colour) << "; }\n";
+    return css.str();
 }
 
 // Without JavaScript: its line over the greeting, on the page's own background.

@@ -288,7 +288,7 @@ def turning_keeps_the_turn(page):
 
 def safe_area(page):
     """A phone's notch and rounded corners (the browser's safe-area insets) are kept clear, by
-    the first frame's style as by the module."""
+    the first frame's style as by the module, and after ESCI."""
     for width, height, insets in [(360, 640, {"top": 30, "left": 0, "right": 0, "bottom": 20}),
                                   (640, 360, {"top": 0, "left": 40, "right": 30, "bottom": 12})]:
         where = f"{width}x{height} with insets {insets}"
@@ -304,6 +304,15 @@ def safe_area(page):
             page.js("""for (const id of arguments[0]) for (const p of ['left', 'top', 'width', 'height'])
                            document.getElementById(id).style.removeProperty(p);""", LAID_OUT)
             check(places(page) == placed, f"the first frame keeps the safe area otherwise than the module ({where})")
+            # And after ESCI, the line and the button to play again.
+            page.driver.find_element("id", "Command1").click()
+            page.wait(lambda: page.js("return !!document.getElementById('playAgain')"), f"ESCI left no way back ({where})")
+            for name in ("ended", "playAgain"):
+                left, top, w, h = page.js("const b = document.getElementById(arguments[0]).getBoundingClientRect();"
+                                          "return [b.left, b.top, b.width, b.height]", name)
+                check(left >= insets["left"] and top >= insets["top"] and left + w <= width - insets["right"] + 0.5 and
+                      top + h <= height - insets["bottom"] + 0.5,
+                      f"after ESCI {name} reaches into the safe area at {[left, top, w, h]} ({where})")
         finally:
             page.cdp("Emulation.setSafeAreaInsetsOverride", {"insets": {"top": 0, "left": 0, "right": 0, "bottom": 0}})
 
