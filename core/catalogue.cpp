@@ -50,7 +50,10 @@ std::vector<CatalogueText> catalogueTexts() {
         {page_lines::slow, "The page, when the site does not answer in time."},
         {page_lines::unserved, "The page, when the site gave something else: name the step button by its caption."},
         {page_lines::old, "The page, in a browser too old to run it."},
-        {page_lines::ended, "The page, after the button that ends the program."},
+        {page_lines::ended, "The page, after the button that ends the program; a button to play again is under it."},
+        {page_lines::playAgain,
+         "The page's button after the program has ended, which loads the page anew to play again: short, in "
+         "capitals."},
         {page_lines::noScript, "The page, in a browser with JavaScript turned off."},
         {page_lines::languageChoice, "The name of the page's choice of language, as a screen reader says it."},
     };

@@ -49,8 +49,12 @@ inline constexpr const char* addressText = "www.zorbelio.example";
 // What the program is, in a line: for the page's description and the installed app's.
 inline constexpr const char* description = "Un computer speciale che legge il tuo pensiero con un gioco di numeri.";
 // Where a face that stays open after ESCI (the page) says that the trick has ended, in the
-// message's font and colour: this far in from the window's top, left and right edges.
+// message's font and colour: this far in from the window's top, left and right edges (and from
+// a phone's notch). As far under that line, and as far in from the left, the face's one control
+// then, which starts the trick anew: a button in the line's type, at least a finger's target
+// each way.
 inline constexpr int endedMargin = 16;
+inline constexpr int fingerTarget = 48;
 // What a screen reader says of the result label, before the symbol's name.
 inline constexpr const char* resultSpoken = "simbolo rivelato";
 inline constexpr const char* tableName = "tabella dei numeri e dei simboli";

@@ -9,8 +9,10 @@ namespace zorbelio::page_lines {
 inline constexpr const char* noScript =
     "ZORBELIO ha bisogno di JavaScript: attivalo nelle impostazioni del browser e ricarica la pagina.";
 
-// ESCI's last words.
-inline constexpr const char* ended = "ZORBELIO ha finito. Ricarica la pagina per giocare ancora.";
+// ESCI's last words, and under them the one control left, which loads the page anew (in the
+// same language) to play again.
+inline constexpr const char* ended = "ZORBELIO ha finito.";
+inline constexpr const char* playAgain = "GIOCA ANCORA";
 
 // A file of the page's could not come, in one line: the connection is gone (the page tries
 // again when it is back), the host does not answer in time or breaks the connection, or the

@@ -106,6 +106,7 @@ std::string turnTexts(Language language) {
     text("unserved", translated(page_lines::unserved, language));
     text("old", translated(page_lines::old, language));
     text("ended", translated(page_lines::ended, language));
+    text("playAgain", translated(page_lines::playAgain, language));
     text("noScript", translated(page_lines::noScript, language));
     text("languageChoice", translated(page_lines::languageChoice, language));
     return out + "\n}";

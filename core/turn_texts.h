@@ -16,7 +16,8 @@ namespace zorbelio {
 // "resultSpoken" ("{symbol}" standing for the symbol's name), the four captions
 // ("stepCaption", "doneCaption", "againCaption", "exitCaption"), "tableName", "symbolNames"
 // (the 32 pictographs' names), the page's lines ("offline", "slow", "unserved", "old",
-// "ended", "noScript") and "languageChoice".
+// "ended", "noScript"), the caption of the page's control to play again after ESCI ("playAgain")
+// and "languageChoice".
 std::string turnTexts(Language language);
 
 // A JSON string, with its quotes.

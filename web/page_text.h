@@ -25,6 +25,7 @@ inline constexpr const char* grid = "table";                   // the accessible
 inline constexpr const char* cellPrefix = "cell";              // the grid's cells: "cell0" to "cell99"
 inline constexpr const char* safeArea = "safeArea";            // the probe of the safe area's insets
 inline constexpr const char* ended = "ended";                  // the line that says ESCI has ended the trick
+inline constexpr const char* playAgain = "playAgain";          // under it, the button that loads the page anew
 inline constexpr const char* noScript = "noScript";            // the line without JavaScript
 inline constexpr const char* languages = "languages";          // the choice of language, on the greeting
 }  // namespace ids
@@ -33,7 +34,7 @@ struct ElementId {
     const char* key;
     const char* id;
 };
-inline constexpr std::array<ElementId, 15> elementIds{{
+inline constexpr std::array<ElementId, 16> elementIds{{
     {"stepButton", design::control(Control::stepButton).name},
     {"exitButton", design::control(Control::exitButton).name},
     {"message", design::control(Control::message).name},
@@ -47,6 +48,7 @@ inline constexpr std::array<ElementId, 15> elementIds{{
     {"cellPrefix", ids::cellPrefix},
     {"safeArea", ids::safeArea},
     {"ended", ids::ended},
+    {"playAgain", ids::playAgain},
     {"noScript", ids::noScript},
     {"languages", ids::languages},
 }};

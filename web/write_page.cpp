@@ -89,6 +89,7 @@ std::string pageLanguages() {
         field("unserved", translated(page_lines::unserved, language));
         field("old", translated(page_lines::old, language));
         field("ended", translated(page_lines::ended, language));
+        field("playAgain", translated(page_lines::playAgain, language));
         out += std::string(out.size() > 1 ? ",\n    " : "\n    ") + jsonString(known.code) + ": {" + texts + "}";
     }
     out += "\n  }";
@@ -212,13 +213,38 @@ std::string stylesheetColours(Colour background) {
            ";\n  --button-face: " + cssColour(design::buttonFace) +
            ";\n  --button-border: " + cssColour(design::buttonBorder) +
            ";\n  --button-pressed-face: " + cssColour(design::buttonPressedFace) +
-           ";\n  --button-pressed-border: " + cssColour(design::buttonPressedBorder) +
-           ";\n}\n"
-           "#" +
-           web::ids::ended + ", #" + web::ids::noScript + " { left: " + web::px(design::endedMargin) +
-           "; top: " + web::px(design::endedMargin) + "; right: " + web::px(design::endedMargin) +
-           "; font: " + web::cssFont(message.face, web::px(message.pixels), message.bold, message.italic, true) +
-           "; color: " + cssColour(message.colour) + "; }\n";
+           ";\n  --button-pressed-border: " + cssColour(design::buttonPressedBorder) + ";\n}\n";
+}
+
+// After ESCI the page holds the line that says so and, under it, the button that plays again,
+// one after the other: at the line's margin from the window's edges (and a phone's notch), the
+// button as far under the line, both in the line's type, the button in the buttons' face and
+// at least a finger's target each way, its caption wrapped inside the window. The line without
+// JavaScript has the same font and colour.
+std::string stylesheetEnded() {
+    const design::ControlDesign& message = design::control(Control::message);
+    const design::ControlDesign& button = design::control(Control::stepButton);
+    const std::string margin = web::px(design::endedMargin);
+    const auto inset = [&margin](const char* side) {
+        return "max(" + margin + ", env(safe-area-inset-" + side + ", 0px))";
+    };
+    const std::string type = web::px(message.pixels);
+    const std::string target = web::px(design::fingerTarget);
+    const std::string inPage = std::string("#") + web::ids::page + " > #";
+    std::ostringstream css;
+    css << "#" << web::ids::ended << ", #" << web::ids::noScript
+        << " { font: " << web::cssFont(message.face, type, message.bold, message.italic, true)
+        << "; color: " << cssColour(message.colour) << "; }\n";
+    css << inPage << web::ids::ended << " { position: static; margin: " << inset("top") << " " << inset("right")
+        << " 0 " << inset("left") << "; }\n";
+    css << inPage << web::ids::playAgain << " { position: static; display: block; box-sizing: border-box;"
+        << " margin: " << margin << " 0 " << margin << " " << inset("left") << ";"
+        << " min-width: " << target << "; min-height: " << target << ";"
+        << " max-width: calc(100% - " << inset("left") << " - " << inset("right") << ");"
+        << " padding: 0 " << margin << "; overflow-wrap: break-word;"
+        << " font: " << web::cssFont(button.face, type, button.bold, button.italic, true)
+        << "; color: " << cssColour(button.colour) << "; }\n";
+    return css.str();
 }
 
 // Without JavaScript: its line over the greeting, on the page's own background.
@@ -468,7 +494,7 @@ int writePage(const std::string& sources, const std::string& output, const std::
         replace(page, "@DESCRIPTION@", html(design::description)) &&
         replace(stylesheet, "/* @FONT_FACES@ */\n", fontFaces()) &&
         replace(stylesheet, "/* @COLOURS@ */\n",
-                stylesheetColours(first.background) + stylesheetNoScript(first.background)) &&
+                stylesheetColours(first.background) + stylesheetEnded() + stylesheetNoScript(first.background)) &&
         replace(page, "@NO_SCRIPT@", html(page_lines::noScript)) &&
         replace(stylesheet, "/* @LAYOUT@ */\n", stylesheetLayout(first.background)) &&
         replace(boot, "@HELD_KEY@", browserHeldKeyScript()) && replace(boot, "@PAGE_LANGUAGES@", pageLanguages()) &&

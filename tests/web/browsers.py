@@ -346,6 +346,8 @@ class Page:
     engine = ""
     touch = False  # phone metrics and touch emulated
     keys_press_buttons = True  # a key sent to a focused button presses it, as a real key does
+    # Tab sent after a click counts as the keyboard's for :focus-visible, as a real Tab does.
+    tab_shows_focus = True
 
     def __init__(self, url):
         self.url = url
@@ -535,6 +537,13 @@ class Page:
     def ended(self):
         return self.js("return !!document.getElementById('ended')")
 
+    def fresh(self):
+        """Marks the document: a page loaded anew has no mark."""
+        self.js("window.zorbelioTestOld = true")
+
+    def is_fresh(self):
+        return self.js("return !!document.getElementById('frmMain') && !window.zorbelioTestOld")
+
     def foreign_requests(self, origin):
         """What the page fetched from anywhere but its own site, as its resource timing lists it."""
         return self.js("return performance.getEntriesByType('resource').map(e => e.name)"
@@ -713,6 +722,8 @@ class FirefoxPage(Page):
     # Firefox carries out no default action of a key that WebDriver BiDi sends: the events come
     # (trusted, with their repeats), but Enter and Space press no button.
     keys_press_buttons = False
+    # Nor do they count as the keyboard's for :focus-visible: the element they focus does not match it.
+    tab_shows_focus = False
 
     def __init__(self, url, display=None, environment=None, prefs=()):
         import websocket
@@ -872,6 +883,8 @@ class WebKitPage(Page):
     network conditions, the window's pixel ratio is the screen's (1), and the window is never
     narrower than MiniBrowser's toolbar."""
     engine = "WebKitGTK"
+    # Its driver's Tab after a click focuses the next element without :focus-visible.
+    tab_shows_focus = False
 
     def __init__(self, url, less_motion=False):
         super().__init__(url)

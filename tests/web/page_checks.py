@@ -391,6 +391,70 @@ def grid_and_live_region(page):
               + (", and its tree through AT-SPI by web_reader_firefox" if page.engine == "Firefox" else ""), flush=True)
 
 
+FOCUS = "rgb(232, 62, 0)"
+# The focused element, its frame, and whether the browser counts its focus as the keyboard's.
+FOCUSED = """const a = document.activeElement, style = getComputedStyle(a);
+    return [a.id || a.hreflang, style.outlineStyle, style.outlineColor, a.matches(':focus-visible')];"""
+
+
+def focus_frames(page):
+    """The focus frame is the keyboard's: after a click on PROVACI none shows on it, and Tab
+    from there frames ESCI, then the table's first cell; Tab frames the choice of language's links."""
+    e = page.engine
+    page.open()
+    page.click_step()
+    seen = page.js(FOCUSED)
+    check(seen[0] == "Command2" and seen[1] == "none", f"{e}: after a click PROVACI shows a frame: {seen}")
+    for key, where in [(TAB, "Command1"), (TAB, "cell0")]:
+        page.keys(key)
+        seen = page.js(FOCUSED)
+        if page.tab_shows_focus:
+            check(seen == [where, "solid", FOCUS, True], f"{e}: after Tab {where} shows {seen}, not a solid {FOCUS} frame")
+        else:
+            # The frame follows :focus-visible, which this driver's Tab does not give.
+            check(seen[0] == where and seen[1] == ("solid" if seen[3] else "none"),
+                  f"{e}: after Tab the frame does not follow :focus-visible: {seen}")
+    # The choice of language, on the greeting of a page not yet pressed: reached by Tab after ESCI.
+    page.open()
+    page.keys(TAB, TAB)
+    seen = page.js(FOCUSED)
+    check(seen[0] == "it" and seen[1] == ("solid" if seen[3] else "none") and (seen[3] or not page.tab_shows_focus),
+          f"{e}: Tab to the first language shows {seen}")
+    if not page.tab_shows_focus:
+        print(f"{e}: its driver's Tab does not count as the keyboard's for :focus-visible after a click: the frame "
+              "is checked to follow :focus-visible (the frame after Tab is Chromium's check)", flush=True)
+
+
+# A long press on these selects nothing and opens no callout; the address can be copied.
+UNSELECTABLE = ["Label1", "Command2", "Command1", "lblResult", "tableCanvas", "table"]
+SELECTION = """return arguments[0].map((id) => {
+        const e = document.getElementById(id) || document.querySelector(id), style = getComputedStyle(e);
+        return [id, style.userSelect || style.webkitUserSelect,
+                CSS.supports('-webkit-touch-callout', 'none') ? style.webkitTouchCallout : 'none'];
+    });"""
+
+
+def long_press(page, ids=UNSELECTABLE):
+    """The trick's controls, its message, the revealed symbol and the table: user-select none
+    (-webkit-user-select in WebKit) and, where the engine knows it, -webkit-touch-callout none."""
+    e = page.engine
+    seen = page.js(SELECTION, ids)
+    check(all(select == "none" and callout == "none" for _, select, callout in seen),
+          f"{e}: a long press may select or call out on: {[s for s in seen if s[1:] != ['none', 'none']]}")
+    return seen
+
+
+def selection(page):
+    e = page.engine
+    page.open()
+    long_press(page, UNSELECTABLE + ["#languages a"])
+    address = page.js(SELECTION, ["Label2"])[0]
+    check(address[1] != "none", f"{e}: the address cannot be selected: {address}")
+    callout = page.js("return CSS.supports('-webkit-touch-callout', 'none')")
+    print(f"{e}: a long press selects nothing on the trick" +
+          ("" if callout else " (this engine knows no -webkit-touch-callout: it opens no callout)"), flush=True)
+
+
 @contextlib.contextmanager
 def first_visit(make_page, site, faults=()):
     """A first visit, on an origin of its own, to a host that gives the paths these faults
@@ -487,7 +551,7 @@ def faults(make_page, site, cases):
                 page_up(page, e)
                 says_it_cannot(page, LINES[why], e)
                 page.click("Command1")
-                page.wait(lambda: page.ended(), f"{e}: ESCI did not end a page whose file could not come")
+                way_back(page, f"{e}: a page whose file could not come")
     print(f"{page.engine}: {', '.join(f'{fault} {path}' for path, fault, _, _ in cases)}: each said within the "
           "deadline, PROVACI shown unable, the press kept and played once lifted, with no reload; ESCI ends it",
           flush=True)
@@ -539,7 +603,7 @@ def load_failures(make_page, site, finish_arguments):
             page.wait(lambda: page.message() == TOO_OLD, f"{page.engine}: a module it cannot run gave {page.message()!r}")
             check(aria_disabled(page) == "true", f"{page.engine}: PROVACI is not shown as unable to act in a browser too old")
             page.click("Command1")
-            page.wait(lambda: page.ended(), f"{page.engine}: ESCI did not end a page too old for the module")
+            way_back(page, f"{page.engine}: a page too old for the module")
     finally:
         shutil.rmtree(work, ignore_errors=True)
     print(f"{page.engine}: offline and back, the press kept and played by itself; a press tries again; a browser "
@@ -868,6 +932,9 @@ def first_checks(page):
     print(f"{e}: Enter, Space, a held Enter, Tab, the arrows, Home and End, Shift+Tab", flush=True)
     grid_and_live_region(page)
     print(f"{e}: the grid and the live region", flush=True)
+    focus_frames(page)
+    print(f"{e}: the focus frame after a click and after Tab", flush=True)
+    selection(page)
 
 
 def languages(page):
@@ -913,6 +980,116 @@ def languages(page):
           flush=True)
 
 
+# The sizes the ended page is seen at: phones and tablets upright and lying, the design, a large screen.
+ENDED_SIZES = [(320, 480), (390, 844), (844, 390), (768, 1024), (1024, 768), (800, 600), (1920, 1080)]
+
+
+def way_back(page, e, texts=TEXTS, sizes=((1280, 800),)):
+    """After ESCI: the line that says the trick has ended and, under it, the button that plays
+    again, named by its caption, at least 48 x 48 px, inside the window and clear of the line at
+    each size the engine's window takes; a long press selects nothing on it; Tab reaches it first."""
+    if not page.wait(lambda: page.ended(), f"{e}: ESCI did not end the page"):
+        return False
+    check(page.js("return document.getElementById('ended').textContent") == texts["ended"],
+          f"{e}: the ended line says {page.js('return document.getElementById(`ended`).textContent')!r}")
+    seen = []
+    for width, height in sizes:
+        if not page.size(width, height, 1):
+            continue
+        m = page.js("""
+            const box = (e) => { const b = e.getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; };
+            const line = document.getElementById('ended'), again = document.getElementById('playAgain');
+            return again && {line: box(line), again: box(again), tag: again.tagName, name: again.textContent,
+                             label: again.getAttribute('aria-label'), unseen: !!again.closest('[aria-hidden=true],[hidden]'),
+                             cut: again.scrollWidth > again.clientWidth + 1 || again.scrollHeight > again.clientHeight + 1,
+                             face: getComputedStyle(again).backgroundColor, colour: getComputedStyle(again).color};""")
+        where = f"{e} at {width}x{height}"
+        if not check(m, f"{where}: no button to play again after ESCI"):
+            return False
+        x, y, w, h = m["again"]
+        lx, ly, lw, lh = m["line"]
+        check(m["tag"] == "BUTTON" and m["name"] == texts["playAgain"] and m["label"] is None and not m["unseen"],
+              f"{where}: the button to play again is {m}, not a button named {texts['playAgain']!r}")
+        check(w >= 48 and h >= 48, f"{where}: the button to play again is {w}x{h}")
+        check(x >= 0 and y >= 0 and x + w <= width + 0.5 and y + h <= height + 0.5 and not m["cut"],
+              f"{where}: the button to play again is off the window or cut: {m['again']}")
+        check(y >= ly + lh + 8 and lx >= 0 and lx + lw <= width + 0.5,
+              f"{where}: the button to play again {m['again']} is not clear under the ended line {m['line']}")
+        check(m["face"] == "rgb(225, 225, 225)" and m["colour"] == "rgb(0, 0, 0)",
+              f"{where}: the button to play again is {m['colour']} on {m['face']}, not the buttons' face")
+        seen.append(f"{width}x{height}")
+    long_press(page, ["playAgain"])
+    page.keys(TAB)
+    check(page.focused() == "playAgain", f"{e}: Tab after ESCI went to {page.focused()!r}, not the button to play again")
+    return seen
+
+
+def play_again(page, e, texts, by):
+    """The button pressed (a click, or Enter): the page loaded anew at its address, in its
+    language, and a turn played on it."""
+    page.fresh()
+    if by == "click":
+        page.click("playAgain")
+    elif page.keys_press_buttons:
+        page.keys(ENTER)
+    else:  # its driver's keys carry out no default action (browsers.py)
+        page.js("document.activeElement.click()")
+    if not page.wait(lambda: page.is_fresh() and page.started() and page.message() == texts["greeting"],
+                     f"{e}: {by} on the button to play again gave no new page: {page.describe()}", seconds=30):
+        return
+    lang = page.js("return [document.documentElement.lang, new URLSearchParams(location.search).get('lingua')]")
+    check(lang == [texts["code"]] * 2, f"{e}: the new page is in {lang}, not {texts['code']}")
+    page.click_step()
+    check(page.message() == texts["steps"][0], f"{e}: the new page's first step shows {page.message()!r}")
+    play_to_reveal(page, f"{e}: the new page")
+
+
+def ending(make_page, site):
+    """ESCI at every moment leaves a way back, in the page's language (German here): the button
+    to play again, a new page at a click or Enter. At the greeting (the module's ending); mid-turn;
+    while the module is still on its way (the boot script's ending); offline, from the service worker."""
+    texts = TEXTS_IN["de"]
+    server = Server(site)
+    page = make_page(server.origin + "/")
+    e = page.engine
+    url = f"{page.url}?lingua=de"
+    try:
+        page.open(url=url, greeting=texts["greeting"])
+        page.click("Command1")
+        seen = way_back(page, f"{e} (at the greeting)", texts, ENDED_SIZES)
+        print(f"{e}: the button to play again at {', '.join(seen or [])}", flush=True)
+        page.size(1280, 800, 1)
+        play_again(page, f"{e} (at the greeting)", texts, "click")
+        page.click_step()  # a new turn, ended mid-turn
+        page.click_step()
+        page.click("Command1")
+        if way_back(page, f"{e} (mid-turn)", texts):
+            play_again(page, f"{e} (mid-turn)", texts, "Enter")
+        # Offline: the page under its service worker, its host gone.
+        controlled(page)
+        page.open(url=url, greeting=texts["greeting"])
+        server.close()
+        page.click("Command1")
+        if way_back(page, f"{e} (offline)", texts):
+            play_again(page, f"{e} (offline)", texts, "click")
+    finally:
+        page.quit()
+        server.close()
+    # The module still on its way: the boot script ends the page; the new page has the module.
+    with first_visit(make_page, site, [(MODULE, "stall", None)]) as (page, server):
+        e = f"{page.engine} (while the module loads)"
+        page.navigate(f"{page.url}?lingua=de")
+        page_up(page, e)
+        check(not page.started(), f"{e}: the module started though held back")
+        page.click("Command1")
+        if way_back(page, e, texts):
+            server.lift()
+            play_again(page, e, texts, "click")
+    print(f"{page.engine}: after ESCI at the greeting, mid-turn, offline and while the module loads: the button to "
+          "play again, named, 48 px or more, inside the window, first for Tab; a click or Enter, a new page in "
+          "German that plays a turn", flush=True)
+
+
 def fault_group(case):
     """A fault case's group: fault_wasm_stall, fault_om_404, fault_wasm_trickle2000..."""
     path, fault, n, _ = case
@@ -937,4 +1114,5 @@ GROUPS = {
     "updates": lambda run: updates(run.make_page, run.site, run.finish_arguments),
     "service_worker": lambda run: service_worker_paths(run.make_page, run.site, run.finish_arguments),
     "deploy": lambda run: during_a_deploy(run.make_page, run.site, run.finish_arguments),
+    "ending": lambda run: ending(run.make_page, run.site),
 }

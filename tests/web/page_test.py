@@ -326,7 +326,7 @@ def turning_keeps_the_turn(page):
 
 def safe_area(page):
     """A phone's notch and rounded corners (the browser's safe-area insets) are kept clear, by
-    the first frame's style as by the module."""
+    the first frame's style as by the module, and after ESCI."""
     for width, height, insets in [(360, 640, {"top": 30, "left": 0, "right": 0, "bottom": 20}),
                                   (640, 360, {"top": 0, "left": 40, "right": 30, "bottom": 12})]:
         where = f"{width}x{height} with insets {insets}"
@@ -342,6 +342,15 @@ def safe_area(page):
             page.js("""for (const id of arguments[0]) for (const p of ['left', 'top', 'width', 'height'])
                            document.getElementById(id).style.removeProperty(p);""", LAID_OUT)
             check(places(page) == placed, f"the first frame keeps the safe area otherwise than the module ({where})")
+            # And after ESCI, the line and the button to play again.
+            page.driver.find_element("id", "Command1").click()
+            page.wait(lambda: page.js("return !!document.getElementById('playAgain')"), f"ESCI left no way back ({where})")
+            for name in ("ended", "playAgain"):
+                left, top, w, h = page.js("const b = document.getElementById(arguments[0]).getBoundingClientRect();"
+                                          "return [b.left, b.top, b.width, b.height]", name)
+                check(left >= insets["left"] and top >= insets["top"] and left + w <= width - insets["right"] + 0.5 and
+                      top + h <= height - insets["bottom"] + 0.5,
+                      f"after ESCI {name} reaches into the safe area at {[left, top, w, h]} ({where})")
         finally:
             page.cdp("Emulation.setSafeAreaInsetsOverride", {"insets": {"top": 0, "left": 0, "right": 0, "bottom": 0}})
 
@@ -370,15 +379,21 @@ def no_layout_shift(page):
 
 
 def touch(page):
+    """Taps: PROVACI pressed, and left with no focus frame; ESCI, and a tap on the button to play
+    again loads the page anew."""
     page.open(360, 640, 3, mobile=True)
-    box = page.js("const r = document.getElementById('Command2').getBoundingClientRect();"
-                  "return [r.left + r.width / 2, r.top + r.height / 2]")
-    for kind in ["touchStart", "touchEnd"]:
-        page.cdp("Input.dispatchTouchEvent",
-                 {"type": kind, "touchPoints": [] if kind == "touchEnd" else [{"x": box[0], "y": box[1]}]})
+    tap(page, "Command2")
     page.wait(lambda: page.message() == STEPS[0], "a tap on the step button did nothing")
     check(page.js("return getComputedStyle(document.getElementById('Command2')).touchAction") == "manipulation",
           "the buttons wait for a double tap")
+    frame = page.js("const a = document.activeElement; return [a.id, getComputedStyle(a).outlineStyle]")
+    check(frame[1] == "none", f"after a tap the focused element is framed: {frame}")
+    tap(page, "Command1")
+    page.wait(lambda: page.js("return !!document.getElementById('playAgain')"), "a tap on ESCI left no button to play again")
+    page.js("window.zorbelioTestOld = true")
+    tap(page, "playAgain")
+    page.wait(lambda: page.js("return !window.zorbelioTestOld") and page.started() and page.message() == GREETING,
+              "a tap on the button to play again gave no new page")
 
 
 def accessibility_tree(page):
@@ -469,12 +484,35 @@ def without_javascript(page):
     check(shown["buttons"] == "0.5", f"without JavaScript the buttons look live (opacity {shown['buttons']})")
 
 
-def ending(page):
+def ending(page, axe):
+    """ESCI: the trick gone, the line and the button to play again in the accessibility tree
+    (a status, a named button), the line where it came from the first (no layout shift), and
+    axe-core's audit clean."""
     page.open()
     page.click_step()
-    page.driver.find_element("id", "Command1").click()
-    page.wait(lambda: page.js("return !!document.getElementById('ended')"), "ESCI did not end the trick")
+    # The line's box as ESCI makes it, and three frames later: the same.
+    boxes = page.js_async("""
+        const done = arguments[arguments.length - 1];
+        const box = () => { const e = document.getElementById('ended'); if (!e) return null;
+                            const b = e.getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; };
+        document.getElementById('Command1').click();
+        const first = box();
+        requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(() => done([first, box()]))));""")
+    check(boxes[0] is not None and boxes[0] == boxes[1], f"the ended line moved after it came: {boxes}")
     check(not page.js("return document.getElementById('Command2')"), "the buttons are still there after ESCI")
+    nodes = page.cdp("Accessibility.getFullAXTree")["nodes"]
+    named = sorted((node.get("role", {}).get("value"), node.get("name", {}).get("value", "")) for node in nodes
+                   if node.get("role", {}).get("value") in ("button", "status"))
+    check(named == [("button", TEXTS["playAgain"]), ("status", "")] or
+          named == [("button", TEXTS["playAgain"]), ("status", TEXTS["ended"])],
+          f"after ESCI the accessibility tree holds {named}")
+    if axe:
+        with open(axe, encoding="utf-8") as f:
+            page.js(f.read())
+        result = page.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1]; axe.run(document).then(r => done(r.violations))")
+        check(not result, "axe-core after ESCI: " +
+              json.dumps([(v["id"], v["help"], [n["target"] for n in v["nodes"]]) for v in result]))
 
 
 def compact_screens(page, sizes, shots):
@@ -514,7 +552,8 @@ def reader_group(page, axe):
     installable(page)
     without_javascript(page)
     print("without JavaScript a legible line and buttons seen unable", flush=True)
-    ending(page)
+    ending(page, axe)
+    print("ESCI: the line and the button to play again, read as such; axe-core's audit of the ended page", flush=True)
 
 
 # Every text of a language that the page shows in a box of its own: the message's (the
