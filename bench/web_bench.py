@@ -266,6 +266,12 @@ def main():
         time.sleep(2)
         page.driver.set_script_timeout(120)
         reveal_moving, reveal_resting = page.driver.execute_async_script(REVEAL, 20)
+        # A phone and a tablet upright, with touch: the symbol as large as the table's box.
+        compact = {}
+        for width, height, ratio in [(390, 844, 3), (820, 1180, 2)]:
+            page.open(width, height, ratio, mobile=True)
+            time.sleep(1)
+            compact[f"{width}x{height}x{ratio}"] = page.driver.execute_async_script(REVEAL, 10)[0]
         page.driver.get(urls[1])
         bare_work = page.driver.execute_async_script(BARE_CLICK, 200)[20:]
     finally:
@@ -284,6 +290,9 @@ def main():
     print(f"web_reveal_frame_p99 {sorted(reveal_moving)[int(0.99 * (len(reveal_moving) - 1))]:.3f}")
     print(f"web_reveal_frame_max {max(reveal_moving):.3f}")
     print(f"web_reveal_rest_frame_median {statistics.median(reveal_resting):.3f}")
+    for screen, moving in compact.items():
+        print(f"web_reveal_frame_median_{screen} {statistics.median(moving):.3f}")
+        print(f"web_reveal_frame_p99_{screen} {sorted(moving)[int(0.99 * (len(moving) - 1))]:.3f}")
     for name, kind in (("firefox", browsers.FirefoxPage), ("webkit", browsers.WebKitPage)):
         if kind.available():
             for row, value in other_engine(kind, site, baseline, runs).items():
