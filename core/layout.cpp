@@ -45,10 +45,10 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement) {
     const L down = name("down", bottom - top);
     // The packed table, each part in ems of its font and in whole pixels: a column is a number,
     // a gap, its pictograph and a sliver before the next column's number, whose leading space
-    // keeps that gap wide; a row holds the pictographs' ink and a gap. Every gap between two
-    // texts' ink is at least 2 pixels and 8 % of the font as drawn, which the faces round to a
-    // whole pixel (half a pixel larger at most), and a pixel more, which the rounding of each
-    // text's place to a whole pixel may take.
+    // keeps that gap wide; a row holds the pictographs' ink (at their regular weight) and a gap.
+    // Every gap between two texts' ink is at least 2 pixels and 8 % of the font as drawn, which
+    // the faces round to a whole pixel (half a pixel larger at most), and a pixel more, which the
+    // rounding of each text's place to a whole pixel may take.
     constexpr double gapEm = 0.08;
     constexpr double gapPixels = 2;
     constexpr double placeRounding = 1;
@@ -61,10 +61,10 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement) {
     constexpr double inkEm = pictographInkBottomEm - pictographInkTopEm;  // a row: this and a gap
     constexpr double tallestRowEm = 1.5;                         // the rows grow into the room there is, up to this
     constexpr int rowSteps = (tableSize - 1) / design::columns;  // 16, from the first row's top to the last's
-    // The largest font with which `count` parts of `em` ems, and `ems` more, fit into `room`:
-    // the smaller of two answers, one for each side of the gap's max.
-    const auto fontFitting = [](const L& room, int count, double em, double ems) {
-        const double fixed = count * (fontRounding * em + placeRounding);
+    // The largest font with which `count` parts of `em` ems, and `ems` ems and `extra` pixels
+    // more, fit into `room`: the smaller of two answers, one for each side of the gap's max.
+    const auto fontFitting = [](const L& room, int count, double em, double ems, double extra) {
+        const double fixed = count * (fontRounding * em + placeRounding) + extra;
         return min((room - fixed - count * gapPixels) / (count * em + ems),
                    (room - fixed - count * fontRounding * gapEm) / (count * (em + gapEm) + ems));
     };
@@ -76,27 +76,31 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement) {
     // The table's font as large as `wide` and `high` allow it, its last row a whole line of the
     // symbol face; its rows as tall as `high` then allows them.
     const auto sizeTable = [&](const L& wide, const L& high) {
-        // A column: its number and a gap, then its pictograph and a sliver (the next number's
-        // leading space is its gap).
+        // The width: six columns, each its number and a gap, then its pictograph and a sliver
+        // (the next number's leading space is its gap). The height: the rows, and the last
+        // row's ink or a whole row.
         const L font = name("table-font", min(fontFitting(wide, design::columns, numberWidthEm,
-                                                          design::columns * (pictographWidthEm + columnGapEm)),
-                                              min(fontFitting(high, rowSteps, inkEm, pictographInkBottomEm),
-                                                  fontFitting(high, rowSteps + 1, inkEm, 0))));
+                                                          design::columns * (pictographWidthEm + columnGapEm), 0),
+                                              min(fontFitting(high, rowSteps, inkEm, pictographInkBottomEm,
+                                                              fontRounding * pictographInkBottomEm + placeRounding),
+                                                  fontFitting(high, rowSteps + 1, inkEm, 0, 0))));
         f.tableUnit = name("unit", font / design::drawingPixels);
         f.symbolAt = name("symbol-at", part(font, numberWidthEm));
         f.columnPitch = name("column", f.symbolAt + font * (pictographWidthEm + columnGapEm));
         const L roomy = min((high - font * pictographLineEm) / rowSteps, high / (rowSteps + 1));
         f.rowPitch = name("row", clamp(roomy, part(font, inkEm), font * tallestRowEm));
         tableWidth = name("table-width", rounded(f.columnPitch * design::columns));
-        // The last row its pictographs' ink, and a whole cell.
-        tableHeight = name("table-height", rounded(f.rowPitch * rowSteps +
-                                                   max((font + fontRounding) * pictographInkBottomEm, f.rowPitch)));
+        // The last row its pictographs' ink (and a pixel for the rounding of its place, so that
+        // none is cut), and a whole cell.
+        tableHeight = name("table-height",
+                           rounded(f.rowPitch * rowSteps +
+                                   max((font + fontRounding) * pictographInkBottomEm + placeRounding, f.rowPitch)));
     };
     if (arrangement == Layout::Arrangement::upright) {
         // The table across the width, as high as the message, the buttons and the address below
         // it leave it: the message's room is the longest message's (six lines in every language
         // at every compact width, 7.3 times its size by Qt's metrics) and a line more.
-        const L below = rounded(text * 8.75) + buttonHeight + addressLine + gap * 3;
+        const L below = rounded(text * 8.6) + buttonHeight + addressLine + gap * 3;
         sizeTable(across, down - below);
         f.tableX = name("table-x", left + rounded((across - tableWidth) / 2));
         f.tableY = top;

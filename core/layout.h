@@ -71,6 +71,12 @@ public:
     Point drawnInTable(Point design) const;
     // The printed texts' font size in window pixels.
     int drawingPixels() const;
+    // Whether a printed text is drawn in its bold weight: as the table's design prints it, but
+    // for the pictographs in a compact arrangement, drawn there at their regular weight (their
+    // fonts have no bold; a synthesized one smears their ink into the packed rows' neighbours).
+    bool drawsBold(bool symbol, bool designedBold) const {
+        return designedBold && (!symbol || arrangement_ == Arrangement::designed);
+    }
     // The keyboard focus frame's width, never under its minimum.
     int focusWidth() const;
     // Whether the revealed symbol is centred in its box (with its ink, on every face) at its

@@ -116,18 +116,18 @@ void TableCanvas::followViewport() {
     update();
 }
 
-TableCanvas::Face TableCanvas::faceFor(const Printed& item, int pixelSize) const {
+TableCanvas::Face TableCanvas::faceFor(const Printed& item, int pixelSize, bool bold) const {
     const FontBook& fonts = FontBook::instance();
     if (item.symbol) {
-        const FontBook::Glyph glyph = fonts.symbol(item.text, pixelSize, item.bold);
+        const FontBook::Glyph glyph = fonts.symbol(item.text, pixelSize, bold);
         return {glyph.text, glyph.font, glyph.ascent, glyph.height};
     }
     QHash<int, Face>& sizes = faces_[item.face];
-    const int key = 2 * pixelSize + int(item.bold);
+    const int key = 2 * pixelSize + int(bold);
     auto found = sizes.find(key);
     if (found == sizes.end()) {
         // Measured at the first print, not at start-up: loading the font file can wait till then.
-        Face face{{}, fonts.font(item.face, pixelSize, item.bold), 0, 0};
+        Face face{{}, fonts.font(item.face, pixelSize, bold), 0, 0};
         const QFontMetricsF metrics(face.font);
         face.ascent = metrics.ascent();
         face.height = metrics.height();
@@ -138,17 +138,18 @@ TableCanvas::Face TableCanvas::faceFor(const Printed& item, int pixelSize) const
     return face;
 }
 
-const TableCanvas::Sprite& TableCanvas::spriteFor(const Printed& item, int pixelSize, qreal ratio) {
+const TableCanvas::Sprite& TableCanvas::spriteFor(const Printed& item, int pixelSize, qreal ratio, bool bold) {
     if (pixelSize != spritePixels_ || ratio != spriteRatio_) {
         sprites_.clear();  // a new zoom, window size or pixel ratio: render afresh, never scale
         spritePixels_ = pixelSize;
         spriteRatio_ = ratio;
     }
-    const QString key = item.face + QChar(0x1F) + item.colour.name() + QChar(0x1F) + item.text;
+    const QString key =
+        item.face + QChar(0x1F) + item.colour.name() + QChar(0x1F) + item.text + QChar(bold ? 'b' : 'r');
     auto found = sprites_.find(key);
     if (found != sprites_.end()) return *found;
 
-    const Face face = faceFor(item, pixelSize);
+    const Face face = faceFor(item, pixelSize, bold);
     const QFontMetricsF metrics(face.font);
     // All that drawing may touch, from the cell's corner; bold glyphs reach a little past it.
     // A character no installed font has gets a sentinel for its bounds (100000, 100000):
@@ -180,7 +181,7 @@ void TableCanvas::paintEvent(QPaintEvent* /*event*/) {
     for (const Printed& item : std::as_const(printed_)) {
         // The cell's corner on a whole pixel, so every cell of a symbol looks the same.
         const QPoint corner = toQPoint(layout.drawnInTable(fromQPoint(item.position)));
-        const Sprite& sprite = spriteFor(item, pixelSize, ratio);
+        const Sprite& sprite = spriteFor(item, pixelSize, ratio, layout.drawsBold(item.symbol, item.bold));
         painter.drawImage(corner + sprite.offset, sprite.image);
     }
     if (hasFocus() && !table_.empty()) drawFocusFrame(painter, cellArea(framed_), layout.focusWidth());

@@ -91,11 +91,11 @@ private:
 
     // Takes the mapped area and repaints everything at the new size from what was printed.
     void followViewport();
-    Face faceFor(const Printed& item, int pixelSize) const;
+    Face faceFor(const Printed& item, int pixelSize, bool bold) const;
     QRect cellArea(int index) const;  // window pixels, relative to the canvas (the table's box)
     void announceCurrent();
     void announceCells();
-    const Sprite& spriteFor(const Printed& item, int pixelSize, qreal ratio);
+    const Sprite& spriteFor(const Printed& item, int pixelSize, qreal ratio, bool bold);
 
     const WindowViewport& viewport_;
     Screen& screen_;

@@ -149,7 +149,7 @@ void WebFace::repaint() {
     // set once each, not at every print.
     std::vector<std::pair<std::string, bool>> fonts;
     for (const DrawnText& item : drawing.items()) {
-        const std::pair<std::string, bool> font{item.face, item.bold};
+        const std::pair<std::string, bool> font{item.face, layout.drawsBold(item.symbol, item.bold)};
         if (std::find(fonts.begin(), fonts.end(), font) == fonts.end()) fonts.push_back(font);
     }
     for (const auto& [face, bold] : fonts) {
@@ -158,7 +158,7 @@ void WebFace::repaint() {
         const auto ascent = context.call<val>("measureText", std::string(" "))["fontBoundingBoxAscent"].as<double>();
         std::string fill;
         for (const DrawnText& item : drawing.items()) {
-            if (item.face != face || item.bold != bold) continue;
+            if (item.face != face || layout.drawsBold(item.symbol, item.bold) != bold) continue;
             if (cssColour(item.colour) != fill) {
                 fill = cssColour(item.colour);
                 context.set("fillStyle", fill);

@@ -103,8 +103,9 @@ region_hash() { "$xshot" hash "$@" 2>/dev/null; }  # X Y W H
 more_than() { (($(count "${@:2}") > $1)); }        # N X Y W H R G B [NEAR]
 none_of() { (($(count "$@") == 0)); }              # X Y W H R G B
 hash_differs() { [[ $(region_hash "${@:2}") != "$1" ]]; }
-# A table is drawn: its symbols' yellow, 5000 pixels at the design's size, fewer when smaller.
-table_shown() { more_than "$(awk -v s="$viewport_scale" 'BEGIN { print int(5000 * (s < 1 ? s * s : 1)) }')" $table $yellow; }
+# A table is drawn: its symbols' yellow (or nearly, on a thin stroke), 5000 pixels at the
+# design's size, fewer when smaller.
+table_shown() { more_than "$(awk -v s="$viewport_scale" 'BEGIN { print int(5000 * (s < 1 ? s * s : 1)) }')" $table $yellow 64; }
 # The revealed symbol is cyan where nothing else is. Some pictographs are thin, and fitted
 # to a small screen smaller still: at 32 pixels a thin one has barely 20 pixels of the pure
 # colour, so its strokes are counted with their antialiased edges (every channel within

@@ -3,6 +3,8 @@
 // it; a screen with a drawn table for a canvas on its own.
 #pragma once
 
+#include <cstdlib>
+
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -18,6 +20,21 @@ inline int count(const QImage& image, const QRect& area, const QColor& colour) {
     const QRect inside = area & image.rect();
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x) found += image.pixelColor(x, y) == colour;
+    return found;
+}
+
+// Pixels of nearly a colour: every channel within `near` of it (a thin stroke has few pixels of
+// the pure colour).
+inline int countNear(const QImage& image, const QRect& area, const QColor& colour, int near) {
+    int found = 0;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            found += std::abs(pixel.red() - colour.red()) <= near && std::abs(pixel.green() - colour.green()) <= near &&
+                     std::abs(pixel.blue() - colour.blue()) <= near;
+        }
+    }
     return found;
 }
 

@@ -705,7 +705,7 @@ void FrmMainTest::checkMappedTable(const QImage& image) {
         const QString cell = QString::number(n);
         QVERIFY2(screen.contains(inTable(layout, numberCell(n))), qPrintable(cell));
         QVERIFY2(count(image, inTable(layout, numberCell(n)), white) > lit, qPrintable(cell));
-        QVERIFY2(count(image, inTable(layout, symbolCell(n)), yellow) > lit, qPrintable(cell));
+        QVERIFY2(testing::countNear(image, inTable(layout, symbolCell(n)), yellow, 64) > lit, qPrintable(cell));
         if (n % 9 == 0) QVERIFY2(image.copy(mappedSymbol(layout, n)) == secret, qPrintable(cell));
     }
     QVERIFY(image.copy(mappedSymbol(layout, 1)) != secret);

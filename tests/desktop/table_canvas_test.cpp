@@ -170,8 +170,9 @@ void TableCanvasTest::packedCellsKeepEveryPictographApart_data() {
 void TableCanvasTest::packedCellsKeepEveryPictographApart() {
     QFETCH(QSize, size);
     // The window's blue behind the canvas, which draws only its texts.
+    const QColor background(0, 0, 125);
     QPalette blue = window->palette();
-    blue.setColor(QPalette::Window, QColor(0, 0, 125));
+    blue.setColor(QPalette::Window, background);
     window->setPalette(blue);
     window->setAutoFillBackground(true);
     window->resize(size);
@@ -181,10 +182,15 @@ void TableCanvasTest::packedCellsKeepEveryPictographApart() {
     const double least = std::max(2.0, 0.08 * layout.drawingPixels());
     const QColor white(255, 255, 255);
     const QColor yellow(255, 255, 0);
-    const auto near = [](QRgb pixel, const QColor& colour) {
-        return std::abs(qRed(pixel) - colour.red()) + std::abs(qGreen(pixel) - colour.green()) +
-                   std::abs(qBlue(pixel) - colour.blue()) <
-               200;
+    // A pixel is a text's ink where the text covers half of it or more: nearer its colour than
+    // the blue behind it or the other text's colour, counting each channel.
+    const auto near = [&](QRgb pixel, const QColor& colour) {
+        const auto distance = [pixel](const QColor& to) {
+            return std::abs(qRed(pixel) - to.red()) + std::abs(qGreen(pixel) - to.green()) +
+                   std::abs(qBlue(pixel) - to.blue());
+        };
+        const int own = distance(colour);
+        return own < distance(background) && own < distance(colour == white ? yellow : white);
     };
     // Every ordered pair of the 32 symbols, one after the other down the columns: a cycle that
     // visits each pair once (each symbol i is followed by i + k for every k in turn).
