@@ -292,30 +292,31 @@ def reveal_fills_its_box(page, width, height):
               f"{box[axis + 2]:.0f} ({where})")
 
 
-def screens(page):
+def screens(page, turned):
     """The 12 multiples alike at pixel ratios 1, 2 and 3 where the engine takes them, and the
-    phone sizes upright and lying where it takes a window of that size."""
+    phone sizes upright; or, `turned`, the phone sizes lying: where the engine takes a window of
+    that size, each played to its reveal, with its table's gaps and its revealed symbol checked
+    in a compact arrangement."""
     tried, untaken = [], []
-    for width, height, ratio in [(1280, 800, 1), (1920, 1080, 2), (360, 640, 3)]:
+    for width, height, ratio in [] if turned else [(1280, 800, 1), (1920, 1080, 2), (360, 640, 3)]:
         if page.open(width, height, ratio):
             page.click_step()
             multiples_alike(page, f"{width}x{height} at ratio {ratio}")
             tried.append(f"{width}x{height}@{ratio}")
         else:
             untaken.append(f"{width}x{height}@{ratio}")
-    for width, height in PHONES:
-        for w, h in [(width, height), (height, width)]:
-            if not page.open(w, h, 1):
-                untaken.append(f"{w}x{h}")
-                continue
-            on_screen(page, w, h)
-            page.click_step()
-            multiples_alike(page, f"{w}x{h}")
-            if w < 800 or h < 600 or h >= w:
-                table_apart(page, f"{w}x{h}")
-            play_to_reveal(page, f"at {w}x{h}")
-            reveal_fills_its_box(page, *page.viewport()[:2])
-            tried.append(f"{w}x{h}")
+    for w, h in [(height, width) if turned else (width, height) for width, height in PHONES]:
+        if not page.open(w, h, 1):
+            untaken.append(f"{w}x{h}")
+            continue
+        on_screen(page, w, h)
+        page.click_step()
+        multiples_alike(page, f"{w}x{h}")
+        if w < 800 or h < 600 or h >= w:
+            table_apart(page, f"{w}x{h}")
+        play_to_reveal(page, f"at {w}x{h}")
+        reveal_fills_its_box(page, *page.viewport()[:2])
+        tried.append(f"{w}x{h}")
     print(f"{page.engine}: screens {', '.join(tried)}", flush=True)
     if untaken:
         print(f"{page.engine}: sizes this engine's window cannot take: {', '.join(untaken)}", flush=True)
@@ -1167,7 +1168,8 @@ def fault_group(case):
 GROUPS = {
     "turn": lambda run: first_checks(run.page),
     "presses": lambda run: quick_presses(run.page),
-    "screens": lambda run: screens(run.page),
+    "screens": lambda run: screens(run.page, turned=False),
+    "screens_turned": lambda run: screens(run.page, turned=True),
     "reveal": lambda run: reveal_motion(run.page, run.make_page),
     "changes": lambda run: after_changes(run.page),
     "languages": lambda run: languages(run.page),
