@@ -220,7 +220,7 @@ TABLE_GAPS = """
     return {font, ratio, rows, inCell};"""
 
 
-def table_apart(page, where, deals=3):
+def table_apart(page, where, deals):
     """In a compact arrangement, over a few deals: no pictograph's ink within 2 pixels and 8 %
     of the table's font of the one below it, nor of its own number's, from the canvas's pixels
     (whole device pixels: the least gap on the device's pixel grid, rounded down)."""
@@ -313,7 +313,8 @@ def screens(page, turned):
         page.click_step()
         multiples_alike(page, f"{w}x{h}")
         if w < 800 or h < 600 or h >= w:
-            table_apart(page, f"{w}x{h}")
+            # More deals lying, where the height sets the rows' pitch.
+            table_apart(page, f"{w}x{h}", deals=3 if turned else 2)
         play_to_reveal(page, f"at {w}x{h}")
         reveal_fills_its_box(page, *page.viewport()[:2])
         tried.append(f"{w}x{h}")
