@@ -73,8 +73,8 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement) {
     };
     L tableWidth;
     L tableHeight;
-    // The table's font as large as `wide` and `high` allow it, its last row a whole line of the
-    // symbol face; its rows as tall as `high` then allows them.
+    // The table's font as large as `wide` and `high` allow it; its rows as tall as `high` then
+    // allows them.
     const auto sizeTable = [&](const L& wide, const L& high) {
         // The width: six columns, each its number and a gap, then its pictograph and a sliver
         // (the next number's leading space is its gap). The height: the rows, and the last
