@@ -38,10 +38,11 @@ test: lint
 lint: build
 	@scripts/lint build/$(PRESET) build/wasm
 
-# The Debian package, zorbelio_<version>_<arch>.deb, in build/package.
+# The Debian package from debian/, zorbelio_<version>_<arch>.deb and its -dbgsym, in
+# build/package (dpkg-buildpackage -us -uc -b, in a copy of the tree).
 package: check-checkout
 	@scripts/install-deps test
-	@scripts/workflow package
+	@scripts/build-deb build/package
 
 bench: check-checkout
 	@scripts/install-deps bench
