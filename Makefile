@@ -4,7 +4,7 @@
 # workflow preset of the same name (CMakePresets.json). CI (CI=true) builds with warnings as errors.
 PRESET ?= $(if $(CI),ci,default)
 
-.PHONY: all check-checkout run build test lint package bench web clean
+.PHONY: all check-checkout run build test lint package package-check bench web clean
 
 all: build
 
@@ -38,10 +38,17 @@ test: lint
 lint: build
 	@scripts/lint build/$(PRESET) build/wasm
 
-# The Debian package, zorbelio_<version>_<arch>.deb, in build/package.
+# The Debian package from debian/, zorbelio_<version>_<arch>.deb and its -dbgsym, in
+# build/package (dpkg-buildpackage -us -uc -b, in a copy of the tree).
 package: check-checkout
 	@scripts/install-deps test
-	@scripts/workflow package
+	@scripts/build-deb build/package
+
+# Debian's own checks of the package, in a fresh root of a release: build-dep, the source and
+# binary packages built by a user, lintian, autopkgtest, reprotest (scripts/package-check);
+# run it with `scripts/test-on-debian RELEASE package-check`, which makes that root.
+package-check:
+	@scripts/package-check
 
 bench: check-checkout
 	@scripts/install-deps bench

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The built program carries the distribution's hardening, read from its ELF headers.
-# Usage: hardening_test.sh ZORBELIO
+# Usage: hardening_test.sh ZORBELIO [DEBUG_FILE]
+#   DEBUG_FILE  the stripped binary's detached debug information (a -dbgsym package's), which
+#               holds the line table the stripped one lacks
 set -uo pipefail
 binary=$1
+debug=${2:-$1}
 failed=0
 check() {  # check WHAT COMMAND...: the command must succeed
     local what=$1; shift
@@ -18,7 +21,7 @@ segments=$(readelf -lW "$binary")
 symbols=$(readelf --dyn-syms -W "$binary")
 # -frecord-gcc-switches keeps each object's code-generation options in the binary.
 switches=$(readelf -p .GCC.command.line "$binary" 2>/dev/null | grep 'GNU C')
-lines=$(readelf --debug-dump=line "$binary" 2>/dev/null)
+lines=$(readelf --debug-dump=line "$debug" 2>/dev/null)
 
 check "position-independent executable" has 'Type: +DYN' "$header"
 check "PIE flag" has 'FLAGS_1.*PIE' "$dynamic"

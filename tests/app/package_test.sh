@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package: built as `make package` builds it, clean under lintian, installed with
+# The Debian package: built as `make package` builds it, clean under lintian, hardened as
+# Debian builds its packages, installed (without its -dbgsym) with
 # apt-get, its desktop entry and metadata valid, the installed program started by the desktop
 # entry's command until its window shows, then purged without a trace.
-# Usage: package_test.sh SOURCE_DIR BUILD_DIR XSHOT APP_ID
-source_dir=$1 build=$2 xshot=$3 app_id=$4
+# Usage: package_test.sh SOURCE_DIR BUILD_DIR XSHOT APP_ID VERSION
+source_dir=$1 build=$2 xshot=$3 app_id=$4 version=$5
 zorbelio=  # set from the installed desktop entry
 source "$(dirname "$0")/xsession.sh"
 
@@ -21,21 +22,26 @@ if dpkg-query -W -f='${db:Status-Status}' zorbelio 2>/dev/null | grep -q '^insta
     exit 77
 fi
 
-# Built with the package preset, in a tree of the test's own.
-cmake --preset package -S "$source_dir" -B "$build" >/dev/null || fail "configure failed"
-cmake --build "$build" >/dev/null || fail "build failed"
-rm -f "$build"/*.deb
-(cd "$build" && cpack --config CPackConfig.cmake >/dev/null) || fail "cpack failed"
-debs=("$build"/zorbelio_*_*.deb)
-deb=${debs[0]}
-[[ -f "$deb" ]] || fail "no zorbelio_<version>_<arch>.deb"
-[[ $(basename "$deb") == "zorbelio_$(dpkg-deb -f "$deb" Version)_$(dpkg --print-architecture).deb" ]] ||
-    fail "unexpected package name $(basename "$deb")"
+# Built as `make package` builds it (dpkg-buildpackage from debian/), in a folder of the test's own.
+"$source_dir/scripts/build-deb" "$build" >/dev/null || fail "the package build failed"
+deb=$build/zorbelio_$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)_$(dpkg --print-architecture).deb
+[[ -f "$deb" ]] || fail "no $(basename "$deb") in $build: $(ls "$build")"
+dbgsym=${deb/zorbelio_/zorbelio-dbgsym_}
+[[ -f "$dbgsym" ]] || fail "no debug symbols package $(basename "$dbgsym")"
+[[ $(dpkg-deb -f "$deb" Version) == "$version" ]] ||
+    fail "the package's version $(dpkg-deb -f "$deb" Version) is not the program's, $version (debian/changelog)"
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6svg6 qt6-wayland fonts-symbola fonts-lohit-deva fonts-liberation fonts-dejavu-core fonts-dejavu-extra; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "the package does not depend on $needed: $depends"
 done
-lintian --fail-on error "$deb" >"$work/lintian" 2>&1 || { cat "$work/lintian" >&2; fail "lintian found errors"; }
+lintian --fail-on error,warning "$deb" "$dbgsym" >"$work/lintian" 2>&1 || { cat "$work/lintian" >&2; fail "lintian found errors or warnings"; }
+# The installed program's hardening, from the package's files (the line table from -dbgsym's).
+mkdir "$work/unpacked"
+dpkg-deb -x "$deb" "$work/unpacked" && dpkg-deb -x "$dbgsym" "$work/unpacked" || fail "cannot unpack the packages"
+debug_files=("$work"/unpacked/usr/lib/debug/.build-id/*/*.debug)
+[[ ${#debug_files[@]} -eq 1 && -f ${debug_files[0]} ]] || fail "not one debug file in -dbgsym: ${debug_files[*]}"
+"$(dirname "$0")/hardening_test.sh" "$work/unpacked/usr/games/zorbelio" "${debug_files[0]}" >"$work/hardening" 2>&1 ||
+    { cat "$work/hardening" >&2; fail "the packaged program lacks hardening"; }
 
 # Another program holding apt's lock (unattended upgrades, say) is waited for, up to five
 # minutes, with apt's line saying so.
@@ -76,4 +82,4 @@ quiet_run
 installed=0
 left=$(while read -r path; do [[ -e "$path" ]] && echo "$path"; done <<<"$files")
 [[ -z "$left" ]] || fail "left behind after purge: $left"
-echo "package: $(basename "$deb") lintian-clean, installed, started from $desktop, purged ($(wc -l <<<"$files") files gone)"
+echo "package: $(basename "$deb") lintian-clean, hardened, installed, started from $desktop, purged ($(wc -l <<<"$files") files gone)"
