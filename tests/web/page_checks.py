@@ -16,7 +16,7 @@ import tempfile
 import threading
 
 from browsers import (DOWN, END, ENTER, GREETING, HOME, LEFT, RIGHT, SHIFT, SPACE, TAB, UP, Server,  # noqa: F401
-                      TEXTS, TEXTS_IN, SetUpFailed, check, failures, site_facts, unhashed)
+                      STEP_PRESS_INTERVAL, TEXTS, TEXTS_IN, SetUpFailed, check, failures, site_facts, unhashed)
 
 # The page's texts, as the core has them (browsers.TEXTS).
 STEPS, HARDER, REVEAL = TEXTS["steps"], TEXTS["harder"], TEXTS["reveal"]
@@ -375,28 +375,35 @@ def keyboard(page):
 # seconds after the first (as seen on phones: a double tap's two taps 90 ms apart).
 QUICK = 0.09
 
-COUNT_CLICKS = ("window.zorbelioClicks = 0; document.getElementById('Command2')"
-                ".addEventListener('click', () => { window.zorbelioClicks++; })")
+COUNT_CLICKS = ("window.zorbelioClicks = []; document.getElementById('Command2')"
+                ".addEventListener('click', (event) => { window.zorbelioClicks.push(event.timeStamp); })")
 
 
 def doubled_turn(page, e, press_twice):
     """A whole turn and the next one's first step, each press made twice quickly: every
-    instruction shown in order, one step for each pair, none skipped."""
+    instruction shown in order, one step for each pair, none skipped. False where the driver
+    made a pair's two presses a step's interval apart or more (a loaded machine), which two
+    presses are meant to be: then the turn says nothing, and is to be tried again."""
     page.js(COUNT_CLICKS)  # after the page's own handlers: once counted, a click has been handled
     clicks = lambda: page.js("return window.zorbelioClicks")  # noqa: E731
     shown = []
     while len(shown) < 8 and REVEAL not in shown[:-1]:
-        before, counted = page.message(), clicks()
+        before, counted = page.message(), len(clicks())
         page.paced()
         press_twice()
-        if not page.wait(lambda: clicks() == counted + 2,
-                         f"{e}: the two presses came to the button as {clicks() - counted} clicks, not 2"):
-            return
+        if not page.wait(lambda: len(clicks()) == counted + 2,
+                         f"{e}: the two presses came to the button as {len(clicks()) - counted} clicks, not 2"):
+            return True
+        first, second = clicks()[-2:]
+        if second - first >= STEP_PRESS_INTERVAL * 1000:
+            print(f"{e}: the driver made two quick presses {second - first:.0f} ms apart: the turn again", flush=True)
+            return False
         page.wait(lambda: page.message() != before, f"{e}: two presses at {before!r} changed nothing")
         page.step_seen()
         shown.append(page.message())
     turn = STEPS + ([HARDER] if HARDER in shown else []) + [REVEAL, STEPS[0]]
     check(shown == turn, f"{e}: presses made twice showed {shown}, not every instruction in order, once each: {turn}")
+    return True
 
 
 def quick_presses(page):
@@ -411,9 +418,14 @@ def quick_presses(page):
     if page.touch:
         ways.append(("a double tap", (390, 844), lambda: page.double_tap("Command2", QUICK)))
     for how, (width, height), press_twice in ways:
-        page.open(width, height, 1)
-        check(page.focused() == "Command2", f"{e}: the step button has no focus at start ({page.focused()})")
-        doubled_turn(page, f"{e} ({how})", press_twice)
+        for _ in range(3):
+            page.open(width, height, 1)
+            check(page.focused() == "Command2", f"{e}: the step button has no focus at start ({page.focused()})")
+            if doubled_turn(page, f"{e} ({how})", press_twice):
+                break
+        else:
+            check(False, f"{e} ({how}): could not set up the case: in three turns the driver never made every "
+                  f"pair of presses less than {STEP_PRESS_INTERVAL * 1000:.0f} ms apart")
     page.open()
     (x, y), (ex, ey) = page.centre("Command2"), page.centre("Command1")
     click = [{"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}]
