@@ -15,14 +15,6 @@
 
 namespace zorbelio::desktop::testing {
 
-inline int count(const QImage& image, const QRect& area, const QColor& colour) {
-    int found = 0;
-    const QRect inside = area & image.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x) found += image.pixelColor(x, y) == colour;
-    return found;
-}
-
 // Pixels of nearly a colour: every channel within `near` of it (a thin stroke has few pixels of
 // the pure colour).
 inline int countNear(const QImage& image, const QRect& area, const QColor& colour, int near) {
@@ -36,6 +28,11 @@ inline int countNear(const QImage& image, const QRect& area, const QColor& colou
         }
     }
     return found;
+}
+
+// Pixels of exactly a colour.
+inline int count(const QImage& image, const QRect& area, const QColor& colour) {
+    return countNear(image, area, colour, 0);
 }
 
 // A widget's grab in logical pixels, for colour checks at any pixel ratio.

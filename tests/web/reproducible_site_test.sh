@@ -10,12 +10,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 command -v emcc >/dev/null || { echo "SKIP: emcc is missing (scripts/install-deps web installs it)"; exit 77; }
 rm -rf "$work"
 mkdir -p "$work/first" "$work/the-second-one"
-# The tree as it stands, uncommitted changes too, without builds: its files that git does not
-# ignore.
 for copy in "$work/first" "$work/the-second-one"; do
-    (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
-        xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh | tar --null -T - -cf -) |
-        tar -xf - -C "$copy" || fail "could not copy the tree into $copy"
+    "$source_dir/scripts/copy-tree" "$copy" || fail "could not copy the tree into $copy"
 done
 build() {  # build TREE UMASK TZ
     (cd "$1" && umask "$2" && TZ=$3 scripts/workflow web >build.log 2>&1) || { tail -n 30 "$1/build.log" >&2; return 1; }
