@@ -3,6 +3,7 @@
 #include "language.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "translations.h"
 
@@ -39,6 +40,35 @@ std::string languageRequestScript() {
 
 namespace {
 
+// The code point at `text[i]` (UTF-8), and the index past it; a stray byte stands for itself.
+char32_t codePointAt(std::string_view text, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(text[i++]);
+    const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    char32_t code = more ? lead & (0x3F >> more) : lead;
+    for (int k = 0; k < more && i < text.size(); ++k) code = (code << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+    return code;
+}
+
+struct Range {
+    char32_t first, last;
+};
+// Marks drawn on the letter before them (Unicode's nonspacing and enclosing marks of the
+// scripts the program writes, and the invisible joiners).
+constexpr Range combining[] = {
+    {0x0300, 0x036F}, {0x0483, 0x0489}, {0x064B, 0x065F}, {0x0670, 0x0670}, {0x0900, 0x0902}, {0x093A, 0x093A},
+    {0x093C, 0x093C}, {0x0941, 0x0948}, {0x094D, 0x094D}, {0x0951, 0x0957}, {0x0962, 0x0963}, {0x1AB0, 0x1AFF},
+    {0x1DC0, 0x1DFF}, {0x200B, 0x200F}, {0x20D0, 0x20FF}, {0xFE20, 0xFE2F},
+};
+// Characters a terminal gives two columns (East Asian wide and full-width).
+constexpr Range wide[] = {
+    {0x1100, 0x115F}, {0x2E80, 0x303E}, {0x3041, 0x33FF}, {0x3400, 0x4DBF}, {0x4E00, 0x9FFF},
+    {0xA000, 0xA4CF}, {0xAC00, 0xD7A3}, {0xF900, 0xFAFF}, {0xFE30, 0xFE4F}, {0xFF00, 0xFF60}, {0xFFE0, 0xFFE6},
+};
+template <std::size_t N>
+bool within(const Range (&ranges)[N], char32_t code) {
+    return std::any_of(std::begin(ranges), std::end(ranges), [code](Range r) { return code >= r.first && code <= r.last; });
+}
+
 // `text` with every "\r\n" as "\n", and whether it had one.
 std::string withNewlines(std::string_view text, bool& returns) {
     std::string out;
@@ -55,6 +85,36 @@ std::string withNewlines(std::string_view text, bool& returns) {
 }
 
 }  // namespace
+
+int terminalColumns(std::string_view text) {
+    int columns = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t code = codePointAt(text, i);
+        columns += within(combining, code) ? 0 : within(wide, code) ? 2 : 1;
+    }
+    return columns;
+}
+
+std::string languageList(int columns, std::string_view indent) {
+    std::string out;
+    int used = 0;
+    for (std::size_t k = 0; k < languages.size(); ++k) {
+        const LanguageInfo& known = languages[k];
+        std::string item = std::string(known.code) + " (" + known.name + ")" + (k + 1 < languages.size() ? "," : "");
+        const int width = terminalColumns(item);
+        if (used > 0 && used + 1 + width > columns) {
+            out += "\n";
+            out += indent;
+            used = terminalColumns(indent);
+        } else if (used > 0) {
+            out += ' ';
+            ++used;
+        }
+        out += item;
+        used += width;
+    }
+    return out;
+}
 
 std::string translated(std::string_view italian, Language language) {
     const auto messages = catalogue::translationsOf(language);

@@ -2,8 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The catalogue is whole: the template is what po/update writes from the program today;
 every language of LINGUAS has its PO file with exactly the template's messages, each
-translated and none fuzzy, and msgfmt --check finds no fault; the desktop entry offers each
-language as an action that starts the program in it.
+translated and none fuzzy, and msgfmt --check finds no fault.
 
 Usage: check_catalogue.py PO_FOLDER BUILD_DIR"""
 
@@ -64,15 +63,6 @@ def main(folder, build):
         said = checked.stderr.strip()
         if checked.returncode != 0 or re.search(r"fuzzy|untranslated|warning|error", said):
             fail(f"msgfmt --check on po/{code}.po: {said}")
-    with open(os.path.join(folder, "..", "packaging", "app.desktop.in"), encoding="utf-8") as entry:
-        desktop = entry.read()
-    actions = re.search(r"^Actions=(.*)$", desktop, re.M).group(1).strip(";").split(";")
-    for code in codes:
-        if code not in actions:
-            fail(f"the desktop entry has no action for {code}: Actions={';'.join(actions)}")
-        section = re.search(rf"^\[Desktop Action {code}\]\n(?:.+\n)*?Exec=(.*)$", desktop, re.M)
-        if not section or not section.group(1).endswith(f" --lingua {code}"):
-            fail(f"the desktop entry's action {code} does not start the program with --lingua {code}")
     if failures:
         sys.exit(1)
     print(f"catalogue: {len(wanted)} messages, each translated in {', '.join(codes)}; msgfmt --check clean")

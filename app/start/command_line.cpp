@@ -15,33 +15,36 @@ namespace zorbelio::start {
 
 const char* const usage =
     "Usage: zorbelio [--fit] [--lingua CODE]\n"
-    "A special computer that reads your mind with a number trick, in Italian unless asked.\n"
+    "A special computer that reads your mind with a number trick, in Italian\n"
+    "unless asked.\n"
     "\n"
     "  --fit           start with the design scaled to fill the screen\n"
-    "  --lingua CODE   play in another language: en English, es Spanish, fr French,\n"
-    "                  de German (it, Italian, is the program's own)\n"
+    "  --lingua CODE   play in another language, by its code from the list below\n"
     "  -h, --help      show this help and exit\n"
     "\n"
-    "Keys: Ctrl+Plus and Ctrl+Minus zoom in and out, between the design's own size and\n"
-    "the screen's; Ctrl+0 returns to the size the program started with. Tab moves between\n"
-    "the buttons (and, while a table is drawn, to the table, where the arrow keys move\n"
-    "from cell to cell); Space or Enter presses a button; ESCI or Alt+F4 ends the program.\n";
+    "Keys: Ctrl+Plus and Ctrl+Minus zoom in and out, between the design's own\n"
+    "size and the screen's; Ctrl+0 returns to the size the program started with.\n"
+    "Tab moves between the buttons, the greeting's languages and, while a table\n"
+    "is drawn, the table, where the arrow keys move from cell to cell; Space or\n"
+    "Enter presses a button or picks a language; ESCI or Alt+F4 ends the program.\n"
+    "\n"
+    "Languages (the greeting offers them too):\n";
 
 namespace {
 
-// "it, en, es, fr, de": the codes --lingua knows.
-std::string knownCodes() {
-    std::string codes;
-    for (const LanguageInfo& known : languages) codes += (codes.empty() ? "" : ", ") + std::string(known.code);
-    return codes;
-}
+// The languages --lingua knows, by code and own name, on lines of their own under a line of
+// the terminal's: the help's and a failure's.
+constexpr int terminalWidth = 80;
+std::string knownLanguages() { return "\n  " + languageList(terminalWidth - 2, "  "); }
 
 }  // namespace
 
 std::vector<CatalogueText> commandLineTexts() {
     std::vector<CatalogueText> texts{{usage,
-                                      "The help of --help. Keep the options, the codes and the keys' names as they "
-                                      "are; name the button that ends the program by its caption."}};
+                                      "The help of --help. Keep every line within 80 columns (a Chinese, Japanese "
+                                      "or Korean character takes two), the options, the codes and the keys' names "
+                                      "as they are; name the button that ends the program by its caption. The "
+                                      "languages follow the last line, each by its code and its own name."}};
     const std::vector<CatalogueText> failures = failureTexts();
     texts.insert(texts.end(), failures.begin(), failures.end());
     return texts;
@@ -112,8 +115,8 @@ Options parseOptions(int argc, const char* const argv[], std::FILE* out, std::FI
                                                               : nullptr;
             const std::optional<Language> language = code ? languageFor(code) : std::nullopt;
             if (!language && !help) {
-                return code == nullptr || *code == '\0' ? wrong(Failure::languageMissing, {knownCodes()})
-                                                        : wrong(Failure::unknownLanguage, {quoted(code), knownCodes()});
+                return code == nullptr || *code == '\0' ? wrong(Failure::languageMissing, {knownLanguages()})
+                                                        : wrong(Failure::unknownLanguage, {quoted(code), knownLanguages()});
             }
             if (code == nullptr) break;
             if (language) {
@@ -129,7 +132,7 @@ Options parseOptions(int argc, const char* const argv[], std::FILE* out, std::FI
     }
     if (help) {
         // Help that could not be written (a full disk, a closed pipe) is a failure.
-        const std::string text = inLinesLanguage(usage);
+        const std::string text = inLinesLanguage(usage) + knownLanguages().substr(1) + "\n";
         if (std::fputs(text.c_str(), out) == EOF || std::fflush(out) != 0) {
             report(failureLine(Failure::helpUnwritable, {std::strerror(errno)}), err);
             options.exitStatus = EXIT_FAILURE;

@@ -13,8 +13,8 @@ namespace {
 constexpr std::array<std::pair<Failure, const char*>, 16> lines{{
     {Failure::unknownOption, "unknown option '%1'; zorbelio --help lists the options"},
     {Failure::unexpectedArgument, "unexpected argument '%1'; zorbelio --help lists the options"},
-    {Failure::unknownLanguage, "unknown language '%1' for --lingua; it speaks %2"},
-    {Failure::languageMissing, "--lingua needs a language: %1"},
+    {Failure::unknownLanguage, "unknown language '%1' for --lingua; the languages it speaks:%2"},
+    {Failure::languageMissing, "--lingua needs a language, one of:%1"},
     {Failure::helpUnwritable, "could not write the help: %1"},
     {Failure::noDisplay,
      "no graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set (run it in a desktop "
@@ -75,7 +75,8 @@ std::vector<CatalogueText> failureTexts() {
     texts.reserve(lines.size());
     for (const auto& [which, text] : lines) {
         texts.push_back(
-            {text, "A line on the terminal, after \"zorbelio: \". Keep %1 and %2: what the program fills in."});
+            {text, "A line on the terminal, after \"zorbelio: \". Keep %1 and %2: what the program fills in (a list of "
+                                  "languages goes on lines of its own)."});
     }
     return texts;
 }

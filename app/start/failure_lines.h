@@ -17,8 +17,8 @@ namespace zorbelio::start {
 enum class Failure : std::uint8_t {
     unknownOption,        // %1 the option, quoted
     unexpectedArgument,   // %1 the argument, quoted
-    unknownLanguage,      // %1 the language asked for, quoted; %2 the codes known
-    languageMissing,      // --lingua with nothing after it; %1 the codes known
+    unknownLanguage,      // %1 the language asked for, quoted; %2 the languages known, on lines of their own
+    languageMissing,      // --lingua with nothing after it; %1 the languages known, on lines of their own
     helpUnwritable,       // %1 why
     noDisplay,            // %1 how the program was started, quoted
     x11NotSet,            // QT_QPA_PLATFORM asks for X11 without a DISPLAY
