@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "language.h"
+
 namespace zorbelio {
 
 struct FaceFonts {
@@ -48,6 +50,46 @@ inline constexpr double pictographLineEm = 1.27;
 inline constexpr double pictographInkTopEm = 0.133;
 inline constexpr double pictographInkBottomEm = 1.131;
 inline constexpr double numberLeadEm = 0.293;
+
+// The family that draws a script's letters, chosen rather than left to the system's fallback:
+// the texts' own face (DejaVu Sans, Verdana's stand-in) has the Latin, Cyrillic and Arabic
+// letters with Arabic's joining forms; Devanagari is Lohit Devanagari's, with its conjuncts;
+// Chinese, Japanese and Korean are Droid Sans Fallback's, 7 MB for all three. Null: the face's
+// own. The page cuts its subsets of each from the same families.
+inline constexpr const char* devanagariFamily = omFamily;
+inline constexpr const char* cjkFamily = "Droid Sans Fallback";
+constexpr const char* scriptFamily(Script script) {
+    switch (script) {
+    case Script::devanagari: return devanagariFamily;
+    case Script::cjk: return cjkFamily;
+    case Script::latin:
+    case Script::cyrillic:
+    case Script::arabic: return nullptr;
+    }
+    return nullptr;
+}
+
+// Each language's own name as the choice of language prints it, in ems of its bold type (its
+// script's family; DejaVu Sans Bold for the rest): the whole name on one line, and its widest
+// word. Measured from the fonts' advances, each rounded up.
+struct NameWidth {
+    Language language;
+    double wholeEm;
+    double widestWordEm;
+};
+inline constexpr NameWidth nameWidths[] = {
+    {Language::italian, 4.29, 4.29}, {Language::english, 4.11, 4.11},    {Language::spanish, 4.42, 4.42},
+    {Language::french, 4.77, 4.77},  {Language::german, 4.60, 4.60},     {Language::portuguese, 5.81, 5.81},
+    {Language::russian, 4.65, 4.65}, {Language::arabic, 4.99, 4.99},     {Language::hindi, 2.14, 2.14},
+    {Language::chinese, 2.00, 2.00}, {Language::japanese, 3.00, 3.00},   {Language::korean, 3.00, 3.00},
+    {Language::turkish, 3.83, 3.83}, {Language::indonesian, 9.94, 5.49}, {Language::vietnamese, 5.76, 3.14},
+};
+constexpr const NameWidth& nameWidth(Language language) {
+    for (const NameWidth& width : nameWidths) {
+        if (width.language == language) return width;
+    }
+    return nameWidths[0];
+}
 
 // Whether a designed face is the symbol face.
 constexpr bool isSymbolFace(std::string_view designed) { return fontsFor(designed).symbols; }

@@ -45,7 +45,8 @@ char32_t codePointAt(std::string_view text, std::size_t& i) {
     const auto lead = static_cast<unsigned char>(text[i++]);
     const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
     char32_t code = more ? lead & (0x3F >> more) : lead;
-    for (int k = 0; k < more && i < text.size(); ++k) code = (code << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+    for (int k = 0; k < more && i < text.size(); ++k)
+        code = (code << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
     return code;
 }
 
@@ -61,12 +62,13 @@ constexpr Range combining[] = {
 };
 // Characters a terminal gives two columns (East Asian wide and full-width).
 constexpr Range wide[] = {
-    {0x1100, 0x115F}, {0x2E80, 0x303E}, {0x3041, 0x33FF}, {0x3400, 0x4DBF}, {0x4E00, 0x9FFF},
-    {0xA000, 0xA4CF}, {0xAC00, 0xD7A3}, {0xF900, 0xFAFF}, {0xFE30, 0xFE4F}, {0xFF00, 0xFF60}, {0xFFE0, 0xFFE6},
+    {0x1100, 0x115F}, {0x2E80, 0x303E}, {0x3041, 0x33FF}, {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xA000, 0xA4CF},
+    {0xAC00, 0xD7A3}, {0xF900, 0xFAFF}, {0xFE30, 0xFE4F}, {0xFF00, 0xFF60}, {0xFFE0, 0xFFE6},
 };
 template <std::size_t N>
 bool within(const Range (&ranges)[N], char32_t code) {
-    return std::any_of(std::begin(ranges), std::end(ranges), [code](Range r) { return code >= r.first && code <= r.last; });
+    return std::any_of(std::begin(ranges), std::end(ranges),
+                       [code](Range r) { return code >= r.first && code <= r.last; });
 }
 
 // `text` with every "\r\n" as "\n", and whether it had one.

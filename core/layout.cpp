@@ -20,7 +20,14 @@ std::size_t slot(Control control) { return static_cast<std::size_t>(control); }
 // takes what the texts leave, its cells packed to its font, as large as that room allows: each
 // column a number, a narrow gap, its pictograph and a gap to the next, in the design's six
 // columns and seventeen rows.
-Layout::Formulas compactFormulas(Layout::Arrangement arrangement) {
+// Every box of `f` on the other side of the window: its left edge where its right edge was.
+void mirror(Layout::Formulas& f) {
+    const Length width = Length::windowWidth();
+    for (Layout::BoxFormula& box : f.controls) box.x = width - box.x - box.width;
+    f.tableX = f.controls[slot(Control::table)].x;
+}
+
+Layout::Formulas compactFormulas(Layout::Arrangement arrangement, bool mirrored) {
     using L = Length;
     Layout::Formulas f;
     // A part used in several places, named once (the page's stylesheet defines it once).
@@ -37,9 +44,10 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement) {
     const L address = name("address", max(12, rounded(text * 0.75)));
     const L buttonHeight = name("button", clamp(rounded(text * 3), 48, 72));
     const L addressLine = name("address-line", rounded(address * 1.5));
-    const L left = name("left", L::inset(L::Side::left) + margin);
+    // Mirrored, the arrangement is laid out with the insets swapped, then turned over.
+    const L left = name("left", L::inset(mirrored ? L::Side::right : L::Side::left) + margin);
     const L top = name("top", L::inset(L::Side::top) + margin);
-    const L right = name("right", width - L::inset(L::Side::right) - margin);
+    const L right = name("right", width - L::inset(mirrored ? L::Side::left : L::Side::right) - margin);
     const L bottom = name("bottom", height - L::inset(L::Side::bottom) - margin);
     const L across = name("across", right - left);
     const L down = name("down", bottom - top);
@@ -135,13 +143,14 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement) {
     set(Control::result, f.tableX, f.tableY, tableWidth, tableHeight, max(1, rounded(resultFont - 0.5)));
     set(Control::table, f.tableX, f.tableY, tableWidth, tableHeight, max(1, rounded(unit * design::drawingPixels)));
     f.focusWidth = max(design::focusMinimumWidth, rounded(unit * design::focusWidth));
+    if (mirrored) mirror(f);
     return f;
 }
 
 // The design fitted to the window: u, the fit factor, as the length of one design pixel; x0
 // and y0, the offset that centres it; each edge the offset and its design position scaled,
 // rounded, as Viewport::map() has it.
-Layout::Formulas fittedFormulas() {
+Layout::Formulas fittedFormulas(bool mirrored) {
     using L = Length;
     Layout::Formulas f;
     const auto name = [&f](const char* part, const L& length) {
@@ -165,6 +174,7 @@ Layout::Formulas fittedFormulas() {
     f.symbolAt = u * design::symbolOffset;
     f.rowPitch = u * design::rowHeight;
     f.focusWidth = max(design::focusMinimumWidth, scaled(design::focusWidth));
+    if (mirrored) mirror(f);
     return f;
 }
 
@@ -196,27 +206,31 @@ Layout::Arrangement Layout::arrangementFor(Size window, Upright upright) {
     return Arrangement::designed;
 }
 
-const Layout::Formulas& Layout::formulas(Arrangement arrangement) {
-    static const Formulas fitted = fittedFormulas();
-    static const Formulas upright = compactFormulas(Arrangement::upright);
-    static const Formulas lying = compactFormulas(Arrangement::lying);
+const Layout::Formulas& Layout::formulas(Arrangement arrangement, Direction direction) {
+    static const std::array<Formulas, 2> fitted{fittedFormulas(false), fittedFormulas(true)};
+    static const std::array<Formulas, 2> upright{compactFormulas(Arrangement::upright, false),
+                                                 compactFormulas(Arrangement::upright, true)};
+    static const std::array<Formulas, 2> lying{compactFormulas(Arrangement::lying, false),
+                                               compactFormulas(Arrangement::lying, true)};
+    const std::size_t way = direction == Direction::rightToLeft ? 1 : 0;
     switch (arrangement) {
-    case Arrangement::designed: return fitted;
-    case Arrangement::upright: return upright;
-    case Arrangement::lying: return lying;
+    case Arrangement::designed: return fitted.at(way);
+    case Arrangement::upright: return upright.at(way);
+    case Arrangement::lying: return lying.at(way);
     }
-    return fitted;
+    return fitted.at(way);
 }
 
-Layout::Layout(const Viewport& viewport, const WindowMetrics& insets, Upright upright)
+Layout::Layout(const Viewport& viewport, const WindowMetrics& insets, Upright upright, Direction direction)
     : viewport_(viewport),
       arrangement_(arrangementFor(viewport.windowSize(), upright)),
+      direction_(direction),
       fromFormulas_(arrangement_ != Arrangement::designed || viewport.fitted()) {
     if (!fromFormulas_) return;
     WindowMetrics window = insets;
     window.width = viewport.windowSize().width;
     window.height = viewport.windowSize().height;
-    const Formulas& f = formulas(arrangement_);
+    const Formulas& f = formulas(arrangement_, direction_);
     for (std::size_t i = 0; i < placed_.size(); ++i) {
         const BoxFormula& box = f.controls.at(i);
         placed_.at(i) = {.box = {.x = wholePixels(box.x.value(window)),
@@ -234,14 +248,25 @@ Layout::Layout(const Viewport& viewport, const WindowMetrics& insets, Upright up
     resultCentred_ = f.resultCentred;
 }
 
+Rect Layout::inWindow(const Rect& box) const {
+    if (!mirrored()) return box;
+    return {
+        .x = viewport_.windowSize().width - box.x - box.width, .y = box.y, .width = box.width, .height = box.height};
+}
+
 Layout::Placement Layout::place(Control control) const {
     if (fromFormulas_) return placed_.at(slot(control));
     const design::ControlDesign& designed = design::control(control);
-    return {.box = viewport_.map(designed.box), .fontPixels = viewport_.pixels(designed.pixels)};
+    return {.box = inWindow(viewport_.map(designed.box)), .fontPixels = viewport_.pixels(designed.pixels)};
 }
 
 Point Layout::mapInTable(Point design) const {
-    if (!fromFormulas_) return viewport_.map(design);
+    if (!fromFormulas_) {
+        // The table's own cells run from the left of its box, which the mirror moves.
+        const Rect table = viewport_.map(design::tableArea);
+        const Point mapped = viewport_.map(design);
+        return {.x = mapped.x + inWindow(table).x - table.x, .y = mapped.y};
+    }
     if (arrangement_ == Arrangement::designed) {
         return {.x = tableOrigin_.x + wholePixels(tableUnit_ * design.x),
                 .y = tableOrigin_.y + wholePixels(tableUnit_ * design.y)};
@@ -277,6 +302,62 @@ Point Layout::drawnInTable(Point design) const {
     const Rect table = box(Control::table);
     const Point drawn = mapInTable(design);
     return {.x = drawn.x - table.x, .y = drawn.y - table.y};
+}
+
+Layout::LanguageChoice Layout::languageChoice() const {
+    const Rect room = box(Control::table);
+    const int messagePixels = place(Control::message).fontPixels;
+    // A name's box: half an em each side of its widest line, a line of 1.25 em, and half an
+    // em above and below its lines.
+    constexpr double sideEm = 0.5;
+    constexpr double lineEm = 1.25;
+    constexpr int smallest = 12;  // no smaller than legible: below it the choice scrolls
+    constexpr int mostColumns = 5;
+    const auto ceilPixels = [](double pixels) { return static_cast<int>(std::ceil(pixels - 1e-9)); };
+    double widestWord = 0;
+    for (const LanguageInfo& known : languages)
+        widestWord = std::max(widestWord, nameWidth(known.language).widestWordEm);
+    const int count = static_cast<int>(languages.size());
+    // The grid at a font: the most columns whose boxes fit the room's width, each as wide as the
+    // widest word; a name that does not fit its box on one line goes on two, between its words.
+    const auto gridAt = [&](int font) {
+        LanguageChoice choice;
+        const int width = std::max(design::fingerTarget, ceilPixels((widestWord + 2 * sideEm) * font));
+        choice.fontPixels = font;
+        choice.columns = std::clamp((room.width + choiceGap) / (width + choiceGap), 1, mostColumns);
+        const auto broken = [&](Language language) {
+            return nameWidth(language).wholeEm * font > width - 2 * sideEm * font;
+        };
+        int lines = 1;
+        for (const LanguageInfo& known : languages) lines = broken(known.language) ? 2 : lines;
+        const int height = std::max(design::fingerTarget, ceilPixels((lines * lineEm + 2 * sideEm) * font));
+        const int rows = (count + choice.columns - 1) / choice.columns;
+        const int gridWidth = choice.columns * width + (choice.columns - 1) * choiceGap;
+        const int gridHeight = rows * height + (rows - 1) * choiceGap;
+        choice.scrolls = gridHeight > room.height || gridWidth > room.width;
+        choice.room = room;
+        const int x0 = room.x + std::max(0, (room.width - gridWidth) / 2);
+        const int y0 = room.y + std::max(0, (room.height - gridHeight) / 2);
+        for (int k = 0; k < count; ++k) {
+            const LanguageInfo& known = languages.at(static_cast<std::size_t>(k));
+            const int column = k % choice.columns;
+            const int shown = mirrored() ? choice.columns - 1 - column : column;
+            std::string label = known.name;
+            if (broken(known.language)) std::replace(label.begin(), label.end(), ' ', '\n');
+            choice.items.push_back({.language = known.language,
+                                    .box = {.x = x0 + shown * (width + choiceGap),
+                                            .y = y0 + (k / choice.columns) * (height + choiceGap),
+                                            .width = width,
+                                            .height = height},
+                                    .label = std::move(label)});
+        }
+        return choice;
+    };
+    for (int font = std::max(messagePixels, smallest); font > smallest; --font) {
+        LanguageChoice choice = gridAt(font);
+        if (!choice.scrolls) return choice;
+    }
+    return gridAt(smallest);
 }
 
 int Layout::drawingPixels() const { return place(Control::table).fontPixels; }

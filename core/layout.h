@@ -9,10 +9,12 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "design.h"
 #include "geometry.h"
+#include "language.h"
 #include "length.h"
 #include "viewport.h"
 
@@ -42,12 +44,24 @@ public:
     };
     static std::vector<WindowCondition> conditionsFor(Arrangement compact, Upright upright);
 
+    // How an arrangement runs: as the design has it, or mirrored for a language written right
+    // to left, every box on the other side of the window (its safe-area insets too), the table
+    // on the right in the design and the lying arrangement. The table's own cells still run
+    // from 0 at the left, as a table of numbers is printed; a control sized to its text keeps
+    // its box's top-right corner rather than its top-left.
+    enum class Direction : std::uint8_t { leftToRight, rightToLeft };
+    static Direction directionOf(Language language) {
+        return rightToLeft(language) ? Direction::rightToLeft : Direction::leftToRight;
+    }
+
     // The layout of the viewport's window as it stands, with the safe area's insets (a phone's
     // notch and rounded corners; none on a desktop); made anew (it is cheap) whenever the
     // window changes. The viewport must outlive it.
-    explicit Layout(const Viewport& viewport, const WindowMetrics& insets = {}, Upright upright = Upright::underDesign);
+    explicit Layout(const Viewport& viewport, const WindowMetrics& insets = {}, Upright upright = Upright::underDesign,
+                    Direction direction = Direction::leftToRight);
 
     Arrangement arrangement() const { return arrangement_; }
+    bool mirrored() const { return direction_ == Direction::rightToLeft; }
 
     struct Placement {
         Rect box;        // window pixels; for a control sized to its text, where it starts
@@ -83,6 +97,29 @@ public:
     // place's font, rather than drawn from the box's top-left corner.
     bool resultCentred() const { return resultCentred_; }
 
+    // The choice of language on the greeting, in the table's place: a box for each language,
+    // in the order of `languages` (row by row, from the left, or from the right when mirrored),
+    // each at least design::fingerTarget pixels each way and `choiceGap` from the next, the
+    // grid centred in the table's box; its names' type, as large as the message's where the
+    // box has the room, and each name's lines (its own name, broken between its words where it
+    // does not fit its box's width on one line). Window pixels. Where even 12-pixel type leaves
+    // the grid taller than the box (the smallest phones), the grid starts at the box's top and
+    // the face scrolls it within the box (`scrolls`), the keyboard's choice kept in view.
+    struct ChoiceItem {
+        Language language;
+        Rect box;
+        std::string label;  // the language's own name, "\n" between its lines
+    };
+    struct LanguageChoice {
+        std::vector<ChoiceItem> items;
+        int fontPixels = 0;
+        int columns = 0;
+        Rect room;             // the table's box, where the choice is seen
+        bool scrolls = false;  // its grid is taller than the room: the face scrolls it there
+    };
+    static constexpr int choiceGap = 8;
+    LanguageChoice languageChoice() const;
+
     // An arrangement as formulas of the window: each control's box and font size (in the order
     // of design::controls), and the table's origin and unit (one design pixel of the table, as
     // a length). For the design, the design fitted to the window: scaled by the fit factor and
@@ -106,14 +143,17 @@ public:
         bool resultCentred = false;
         std::vector<Length> named;  // the named parts the others use, each after those it uses
     };
-    static const Formulas& formulas(Arrangement arrangement);
+    static const Formulas& formulas(Arrangement arrangement, Direction direction = Direction::leftToRight);
 
 private:
+    // A box mapped from the design, on the other side of the window when mirrored.
+    Rect inWindow(const Rect& box) const;
     // A design point of the table, mapped.
     Point mapInTable(Point design) const;
 
     const Viewport& viewport_;
     Arrangement arrangement_;
+    Direction direction_;
     bool fromFormulas_;  // a compact arrangement, or the design at the viewport's fit
     // The arrangement's formulas, worked out for this window.
     std::array<Placement, design::controls.size()> placed_{};

@@ -115,8 +115,9 @@ Options parseOptions(int argc, const char* const argv[], std::FILE* out, std::FI
                                                               : nullptr;
             const std::optional<Language> language = code ? languageFor(code) : std::nullopt;
             if (!language && !help) {
-                return code == nullptr || *code == '\0' ? wrong(Failure::languageMissing, {knownLanguages()})
-                                                        : wrong(Failure::unknownLanguage, {quoted(code), knownLanguages()});
+                return code == nullptr || *code == '\0'
+                           ? wrong(Failure::languageMissing, {knownLanguages()})
+                           : wrong(Failure::unknownLanguage, {quoted(code), knownLanguages()});
             }
             if (code == nullptr) break;
             if (language) {

@@ -75,8 +75,9 @@ std::vector<CatalogueText> failureTexts() {
     texts.reserve(lines.size());
     for (const auto& [which, text] : lines) {
         texts.push_back(
-            {text, "A line on the terminal, after \"zorbelio: \". Keep %1 and %2: what the program fills in (a list of "
-                                  "languages goes on lines of its own)."});
+            {text,
+             "A line on the terminal, after \"zorbelio: \". Keep %1 and %2: what the program fills in (a list of "
+             "languages goes on lines of its own)."});
     }
     return texts;
 }

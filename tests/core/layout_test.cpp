@@ -107,6 +107,61 @@ struct CompactCase {
 
 class CompactLayout : public ::testing::TestWithParam<CompactCase> {};
 
+void expectTheChoiceFits(const Layout& layout, const Layout& mirrored, Size window) {
+    const Layout::LanguageChoice choice = layout.languageChoice();
+    const Rect table = layout.box(Control::table);
+    ASSERT_EQ(choice.items.size(), languages.size());
+    EXPECT_GE(choice.fontPixels, 12);
+    EXPECT_LE(choice.fontPixels, std::max(layout.place(Control::message).fontPixels, 12));
+    // Only the smallest phones' boxes are too small for it: there it scrolls, at the legible
+    // minimum, from the box's top, and no wider than the box.
+    const bool smallest = std::min(window.width, window.height) < 360;
+    EXPECT_EQ(choice.scrolls, smallest) << table.width << "x" << table.height;
+    EXPECT_EQ(choice.room, table);
+    if (choice.scrolls) {
+        EXPECT_EQ(choice.fontPixels, 12);
+        EXPECT_EQ(choice.items[0].box.y, table.y);
+    }
+    for (std::size_t i = 0; i < choice.items.size(); ++i) {
+        const Layout::ChoiceItem& item = choice.items[i];
+        EXPECT_EQ(item.language, languages.at(i).language);
+        if (choice.scrolls) {
+            EXPECT_TRUE(item.box.x >= table.x && item.box.x + item.box.width <= table.x + table.width);
+        } else {
+            EXPECT_TRUE(inside(table, item.box)) << languages.at(i).code;
+        }
+        EXPECT_GE(item.box.width, design::fingerTarget);
+        EXPECT_GE(item.box.height, design::fingerTarget);
+        // Each line of its name inside its box, with half an em each side.
+        const NameWidth& width = nameWidth(item.language);
+        const bool broken = item.label.find('\n') != std::string::npos;
+        EXPECT_LE((broken ? width.widestWordEm : width.wholeEm) * choice.fontPixels,
+                  item.box.width - choice.fontPixels + 1e-6)
+            << languages.at(i).code;
+        for (std::size_t j = i + 1; j < choice.items.size(); ++j) {
+            const Rect& a = item.box;
+            const Rect& b = choice.items[j].box;
+            const int apart = std::max(
+                {b.x - (a.x + a.width), a.x - (b.x + b.width), b.y - (a.y + a.height), a.y - (b.y + b.height)});
+            EXPECT_GE(apart, Layout::choiceGap) << languages.at(i).code << " " << languages.at(j).code;
+        }
+    }
+    // Mirrored: the same boxes, each on the other side of the window.
+    const Layout::LanguageChoice turned = mirrored.languageChoice();
+    ASSERT_EQ(turned.items.size(), choice.items.size());
+    EXPECT_EQ(turned.fontPixels, choice.fontPixels);
+    const Rect turnedTable = mirrored.box(Control::table);
+    EXPECT_EQ(turnedTable.x, window.width - table.x - table.width);
+    for (std::size_t i = 0; i < choice.items.size(); ++i) {
+        const Rect& a = choice.items[i].box;
+        const Rect& b = turned.items[i].box;
+        EXPECT_LE(std::abs(b.x + b.width / 2 - (window.width - a.x - a.width / 2)), 2) << languages.at(i).code;
+        EXPECT_EQ(b.y, a.y);
+        EXPECT_EQ(turned.items[i].label, choice.items[i].label);
+    }
+    EXPECT_GT(turned.items[0].box.x, turned.items[1].box.x);
+}
+
 }  // namespace
 
 // Every phone and tablet size, upright and turned, and small desktop windows: legible, easy to
@@ -252,10 +307,50 @@ TEST(Layout, TheDesignsRevealStaysAsDesigned) {
     }
 }
 
+// The greeting's choice of language, in the table's place: every language, each a finger's
+// target or more, 8 pixels apart, inside the table's box, its type the message's where there is
+// room; mirrored for a language written right to left, the first language at the top right.
+TEST_P(CompactLayout, OffersEveryLanguageInTheTablesPlace) {
+    const CompactCase& c = GetParam();
+    Viewport viewport(Viewport::Start::fit);
+    viewport.setWindowSize(c.window);
+    const Layout layout(viewport, {}, c.upright);
+    const Layout mirrored(viewport, {}, c.upright, Layout::Direction::rightToLeft);
+    expectTheChoiceFits(layout, mirrored, c.window);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, CompactLayout, ::testing::ValuesIn(compactCases), [](const auto& info) {
     return std::to_string(info.param.window.width) + "x" + std::to_string(info.param.window.height) +
            (info.param.upright == Layout::Upright::whenTaller ? "_page" : "");
 });
+
+// The design, at its own pixels and fitted, mirrored for a language written right to left: each
+// control on the other side, the choice of language inside the table's place at the message's
+// type.
+TEST(Layout, TheDesignMirroredAndItsChoiceOfLanguage) {
+    for (const Size window : {Size{800, 600}, Size{1280, 800}, Size{1920, 1080}, Size{3840, 2160}}) {
+        for (const Viewport::Start start : {Viewport::Start::design, Viewport::Start::fit}) {
+            Viewport viewport(start);
+            viewport.setWindowSize(window);
+            const Layout layout(viewport);
+            const Layout mirrored(viewport, {}, Layout::Upright::underDesign, Layout::Direction::rightToLeft);
+            ASSERT_EQ(layout.arrangement(), Layout::Arrangement::designed);
+            for (const design::ControlDesign& control : design::controls) {
+                const Rect a = layout.box(control.control);
+                const Rect b = mirrored.box(control.control);
+                EXPECT_LE(std::abs(b.x - (window.width - a.x - a.width)), 1) << control.name << " " << window.width;
+                EXPECT_EQ(b.y, a.y) << control.name;
+                EXPECT_EQ(b.width, a.width) << control.name;
+            }
+            // The table's cells from the left of its moved box, as the numbers are printed.
+            const Rect table = mirrored.box(Control::table);
+            EXPECT_EQ(mirrored.cell(0).x - table.x, layout.cell(0).x - layout.box(Control::table).x);
+            EXPECT_LT(mirrored.cell(0).x, mirrored.cell(5).x);
+            expectTheChoiceFits(layout, mirrored, window);
+            EXPECT_EQ(layout.languageChoice().fontPixels, layout.place(Control::message).fontPixels);
+        }
+    }
+}
 
 // A window at least the design's size keeps the design on the desktop however it is held;
 // in a browser only when it is wider than tall. On a tablet upright the page's texts and
