@@ -220,7 +220,7 @@ TEST(CommandLine, TheHelpFitsEightyColumnsInEveryLanguage) {
     Captured out;
     Captured err;
     parseOptions(5, argv, out.stream(), err.stream());
-    EXPECT_TRUE(err.text().find("de (Deutsch), pt (Português)") != std::string::npos) << err.text();
+    EXPECT_TRUE(err.text().find("de (Deutsch),\n  pt (Português)") != std::string::npos) << err.text();
     parseOptions(1, std::vector<const char*>{"zorbelio"}.data());
 }
 
