@@ -24,12 +24,42 @@ std::string shownMessage(std::string_view text) {
 }
 
 Screen::Screen(Language language) : language_(language) {
-    state_.message = shownMessage(translated(design::formMessage, language));
-    state_.spokenMessage = spoken(state_.message);
-    state_.stepCaption = translated(design::stepCaption, language);
-    state_.exitCaption = translated(design::exitCaption, language);
-    state_.title = translated(design::title, language);
-    state_.tableName = translated(design::tableName, language);
+    translateTexts();
+    translateMessage();
+}
+
+void Screen::translateTexts() {
+    state_.stepCaption = translated(givenCaption_, language_);
+    state_.exitCaption = translated(design::exitCaption, language_);
+    state_.title = translated(design::title, language_);
+    state_.tableName = translated(design::tableName, language_);
+}
+
+void Screen::translateMessage() {
+    const std::string said = translated(givenMessage_, language_);
+    state_.message = shownMessage(said);
+    // A symbol is shown only from the reveal on, and its message names it (the first message
+    // of a turn comes after the symbol is emptied).
+    const Symbol& symbol = state_.result.symbol;
+    state_.spokenMessage =
+        symbol.empty() ? spoken(said) : spokenReveal(said, translated(symbolName(symbol), language_));
+}
+
+void Screen::setLanguage(Language language) {
+    if (language == language_) return;
+    language_ = language;
+    translateTexts();
+    translateMessage();
+    state_.result.spoken = spokenResult(state_.result.symbol, language_);
+    showChange(Part::message);
+    showChange(Part::stepCaption);
+    if (state_.result.textSet) showChange(Part::result);
+    if (!state_.table.empty()) {
+        const int current = state_.currentCell;
+        state_.table = TableModel(dealt_, language_);
+        state_.currentCell = current;
+        showChange(Part::table);
+    }
 }
 
 void Screen::setBackground(Colour colour) {
@@ -75,6 +105,7 @@ void Screen::setResultText(const std::string& text) {
 }
 
 void Screen::drawTable(const SymbolTable& table) {
+    dealt_ = table;
     state_.table = TableModel(table, language_);
     renderer_.render(state_.table, state_.drawing);
     state_.currentCell = 0;
@@ -93,17 +124,13 @@ bool Screen::tableKey(std::string_view key, Modifiers held) {
 }
 
 void Screen::setMessage(const std::string& text) {
-    const std::string said = translated(text, language_);
-    state_.message = shownMessage(said);
-    // A symbol is shown only from the reveal on, and its message names it (the first message
-    // of a turn comes after the symbol is emptied).
-    const Symbol& symbol = state_.result.symbol;
-    state_.spokenMessage =
-        symbol.empty() ? spoken(said) : spokenReveal(said, translated(symbolName(symbol), language_));
+    givenMessage_ = text;
+    translateMessage();
     showChange(Part::message);
 }
 
 void Screen::setStepCaption(const std::string& text) {
+    givenCaption_ = text;
     std::string caption = translated(text, language_);
     if (caption == state_.stepCaption) return;
     state_.stepCaption = std::move(caption);

@@ -60,6 +60,11 @@ public:
     // they come, and its own.
     explicit Screen(Language language = Language::italian);
     Language language() const { return language_; }
+    // Every text of the screen anew in `language`, as if it had been given in it: the title,
+    // the captions, the message (shown and spoken), the table's and the result's names. The
+    // face is told of the message, the step caption and, where they show, the result and the
+    // table; the title, the exit caption and the direction are the face's to apply after it.
+    void setLanguage(Language language);
 
     // `reveal`: the result has begun to show a symbol, just now (told after its `result`): the
     // face starts the reveal's motion (reveal.h) from this moment. `currentCell`: the keyboard
@@ -90,8 +95,16 @@ private:
     // Tells the face of a change to the result, and of a reveal when it begins to show.
     void resultChanged(bool wasShowing);
 
+    // The screen's own texts, and the message as the state's language has it.
+    void translateTexts();
+    void translateMessage();
+
     Language language_;
     ScreenState state_;
+    // What the sequencer gave, untranslated: what a change of language translates anew.
+    std::string givenMessage_ = design::formMessage;
+    std::string givenCaption_ = design::stepCaption;
+    SymbolTable dealt_;
     TableRenderer renderer_;
 };
 

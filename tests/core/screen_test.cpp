@@ -174,3 +174,55 @@ TEST(Screen, TheKeyboardsCurrentCellMovesByTheKeysRulesAndStartsAtEachDeal) {
     sequencer.advance();
     EXPECT_EQ(state.currentCell, 0);
 }
+
+// A change of language at any moment of a turn: every text as a screen made in that language
+// from the start would have it, the current cell kept, the face told of what it shows; and
+// back again, every text as it was.
+TEST(Screen, ALanguageChosenAtAnyMomentTranslatesEveryTextAsIfGivenInIt) {
+    for (int clicks = 0; clicks <= 5; ++clicks) {
+        SCOPED_TRACE(testing::Message() << "after " << clicks << " clicks");
+        RecordingScreen screen;
+        RecordingScreen german(Language::german);
+        StepSequencer sequencer(screen, allSquares());
+        StepSequencer germanSequencer(german, allSquares());
+        sequencer.start();
+        germanSequencer.start();
+        for (int click = 0; click < clicks; ++click) {
+            sequencer.advance();
+            germanSequencer.advance();
+        }
+        if (!screen.state().table.empty()) screen.tableKey("ArrowDown", {});
+        if (!german.state().table.empty()) german.tableKey("ArrowDown", {});
+        const ScreenState italian = screen.state();
+        screen.changes.clear();
+        screen.setLanguage(Language::german);
+        EXPECT_EQ(screen.language(), Language::german);
+        const ScreenState& state = screen.state();
+        const ScreenState& wanted = german.state();
+        EXPECT_EQ(state.message, wanted.message);
+        EXPECT_EQ(state.spokenMessage, wanted.spokenMessage);
+        EXPECT_EQ(state.stepCaption, wanted.stepCaption);
+        EXPECT_EQ(state.exitCaption, wanted.exitCaption);
+        EXPECT_EQ(state.title, wanted.title);
+        EXPECT_EQ(state.tableName, wanted.tableName);
+        EXPECT_EQ(state.result.spoken, wanted.result.spoken);
+        EXPECT_EQ(state.currentCell, wanted.currentCell);
+        ASSERT_EQ(state.table.cells().size(), wanted.table.cells().size());
+        for (std::size_t n = 0; n < state.table.cells().size(); ++n)
+            EXPECT_EQ(state.table.cells()[n].name, wanted.table.cells()[n].name);
+        std::vector<Part> told{Part::message, Part::stepCaption};
+        if (state.result.textSet) told.push_back(Part::result);
+        if (!state.table.empty()) told.push_back(Part::table);
+        EXPECT_EQ(screen.changes, told);
+
+        screen.setLanguage(Language::italian);
+        EXPECT_EQ(state.message, italian.message);
+        EXPECT_EQ(state.spokenMessage, italian.spokenMessage);
+        EXPECT_EQ(state.stepCaption, italian.stepCaption);
+        EXPECT_EQ(state.title, italian.title);
+        EXPECT_EQ(state.result.spoken, italian.result.spoken);
+        screen.changes.clear();
+        screen.setLanguage(Language::italian);  // the language it has: nothing changes
+        EXPECT_TRUE(screen.changes.empty());
+    }
+}
