@@ -54,14 +54,18 @@ inline constexpr double numberLeadEm = 0.293;
 // The family that draws a script's letters, chosen rather than left to the system's fallback:
 // the texts' own face (DejaVu Sans, Verdana's stand-in) has the Latin, Cyrillic and Arabic
 // letters with Arabic's joining forms; Devanagari is Lohit Devanagari's, with its conjuncts;
-// Chinese, Japanese and Korean are Droid Sans Fallback's, 7 MB for all three. Null: the face's
-// own. The page cuts its subsets of each from the same families.
+// Chinese and Japanese are Droid Sans Fallback's, 7 MB for both; Korean's Hangul, which Debian's
+// Droid Sans Fallback lacks (all but two of its syllables), NanumGothic's (Debian's fonts-nanum),
+// as Android drew it. Null: the face's own. The page cuts its subsets of each from the same
+// families.
 inline constexpr const char* devanagariFamily = omFamily;
 inline constexpr const char* cjkFamily = "Droid Sans Fallback";
+inline constexpr const char* hangulFamily = "NanumGothic";
 constexpr const char* scriptFamily(Script script) {
     switch (script) {
     case Script::devanagari: return devanagariFamily;
     case Script::cjk: return cjkFamily;
+    case Script::hangul: return hangulFamily;
     case Script::latin:
     case Script::cyrillic:
     case Script::arabic: return nullptr;

@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -13,6 +14,7 @@
 
 #include "accessible_table.h"
 #include "focus_button.h"
+#include "language_choice.h"
 #include "message_label.h"
 #include "table_canvas.h"
 
@@ -64,6 +66,55 @@ private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
+// A language of the choice: a button named by the language's own name, checked while it is the
+// window's, its text in that language (the "language" text attribute, as a page's lang gives
+// it), so that a screen reader speaks it with that language's voice.
+class LanguageOption : public Button, public QAccessibleTextInterface {
+public:
+    explicit LanguageOption(QWidget* button) : Button(button) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return Button::interface_cast(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = Button::state();
+        state.checkable = true;
+        state.checked = option()->isCurrent();
+        return state;
+    }
+
+    // The text: the name, its lines as one.
+    QString text(QAccessible::Text type) const override { return Button::text(type); }
+    QString text(int startOffset, int endOffset) const override {
+        return name().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(name().size()); }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        Q_UNUSED(offset);
+        return QStringLiteral("language:") + QLocale::languageToCode(widget()->locale().language()) + QLatin1Char(';');
+    }
+    // Nothing to select, no caret: a name to read.
+    void selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
+    void removeSelection(int /*selectionIndex*/) override {}
+    void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int /*position*/) override {}
+    QRect characterRect(int /*offset*/) const override { return rect(); }
+    int offsetAtPoint(const QPoint& /*point*/) const override { return 0; }
+    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
+
+private:
+    QString name() const { return Button::text(QAccessible::Name); }
+    const LanguageButton* option() const { return static_cast<const LanguageButton*>(widget()); }
+};
+
 // A label: its text (or the spoken form given as its accessible name), the control it
 // labels, and not showing while it shows nothing.
 class Label : public ScreenWidget {
@@ -98,6 +149,9 @@ QAccessibleInterface* create(const QString& className, QObject* object) {
     const auto is = [&className](const QMetaObject& type) { return className == QLatin1String(type.className()); };
     if (widget->isWindow()) return new Window(widget);  // frmMain, the one window
     if (is(FocusButton::staticMetaObject)) return new Button(widget);
+    if (is(LanguageButton::staticMetaObject)) return new LanguageOption(widget);
+    // The choice of language: one group, named in the window's language.
+    if (is(LanguageChoice::staticMetaObject)) return new ScreenWidget(widget, QAccessible::Grouping);
     // Every new message is spoken: a notification, which screen readers speak when it is
     // shown again (Orca ignores name changes of labels without the focus).
     if (is(MessageLabel::staticMetaObject)) return new Label(widget, QAccessible::Notification);

@@ -17,6 +17,7 @@ public:
 
     // The focus frame's width in pixels (never under the minimum), for the zoom in force.
     void setFrameWidth(int pixels);
+    int frameWidth() const { return frameWidth_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

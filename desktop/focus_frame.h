@@ -10,10 +10,10 @@
 
 namespace zorbelio::desktop {
 
-// Draws the frame in the focus colour just inside `rect`, `width` pixels wide, without
-// antialiasing.
-inline void drawFocusFrame(QPainter& painter, const QRect& rect, int width) {
-    const QColor colour = toQColor(design::focusColour);
+// Draws the frame in the focus colour (or another) just inside `rect`, `width` pixels wide,
+// without antialiasing.
+inline void drawFocusFrame(QPainter& painter, const QRect& rect, int width,
+                           const QColor& colour = toQColor(design::focusColour)) {
     const int w = qMin(width, qMin(rect.width(), rect.height()) / 2);
     painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), w), colour);
     painter.fillRect(QRect(rect.left(), rect.bottom() - w + 1, rect.width(), w), colour);

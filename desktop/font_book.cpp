@@ -38,6 +38,15 @@ QFont FontBook::font(const QString& designedFace, int pixelSize, bool bold, bool
     return f;
 }
 
+QFont FontBook::font(const QString& designedFace, int pixelSize, bool bold, bool italic, Language language) const {
+    QFont f = font(designedFace, pixelSize, bold, italic);
+    const char* letters = scriptFamily(info(language).script);
+    if (letters && installed_.contains(QLatin1String(letters), Qt::CaseInsensitive)) {
+        f.setFamilies({f.family(), QLatin1String(letters)});
+    }
+    return f;
+}
+
 FontBook::Glyph FontBook::symbol(const QString& character, int pixelSize, bool bold) const {
     const char latin = character.size() == 1 ? character.at(0).toLatin1() : '\0';
     const quint32 key = quint32(quint8(latin)) | quint32(pixelSize) << 8 | quint32(bold) << 31;

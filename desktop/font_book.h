@@ -37,6 +37,10 @@ public:
     QString family(const QString& designedFace) const;
     // A font of the designed face at a size in pixels (96 dpi design: 1 pt = 4/3 px).
     QFont font(const QString& designedFace, int pixelSize, bool bold = false, bool italic = false) const;
+    // The same for a text in `language`: its digits and Latin letters in the designed face (or
+    // its stand-in), its script's letters in the family chosen for them (fonts.h), where the
+    // face has none of them, rather than in whatever family the system would guess.
+    QFont font(const QString& designedFace, int pixelSize, bool bold, bool italic, Language language) const;
     // The symbol face in use: "Wingdings" itself, or the pictographs standing in for it.
     bool hasWingdings() const { return hasWingdings_; }
     // The glyph for one symbol character ('a'-'z', '['-'`'), or for an empty text.

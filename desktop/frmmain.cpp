@@ -3,8 +3,8 @@
 // and the window's ways out.
 #include "frmmain.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -14,9 +14,11 @@
 #include "accessibility_watch.h"
 #include "focus_button.h"
 #include "font_book.h"
+#include "language_choice.h"
 #include "layout.h"
 #include "message_label.h"
 #include "motion_setting.h"
+#include "page_lines.h"
 #include "qt_types.h"
 #include "result_label.h"
 #include "screen_cover.h"
@@ -51,10 +53,10 @@ FocusButton* makeButton(QWidget* parent, Control control, const std::string& cap
     return button;
 }
 
-// A control's designed font at the layout's size.
-QFont controlFont(Control control, int pixels) {
+// A control's designed font at the layout's size, for texts in `language`.
+QFont controlFont(Control control, int pixels, Language language = Language::italian) {
     const design::ControlDesign& designed = design::control(control);
-    return FontBook::instance().font(QLatin1String(designed.face), pixels, designed.bold, designed.italic);
+    return FontBook::instance().font(QLatin1String(designed.face), pixels, designed.bold, designed.italic, language);
 }
 
 }  // namespace
@@ -64,7 +66,6 @@ frmMain::frmMain(std::unique_ptr<RandomSource> random, Viewport::Start start, La
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Screen(language), clock_(std::move(clock)) {
     installAccessibility();
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(toQString(state().title));
     setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent fills every pixel it is given
     resize(toQSize(design::size));
 
@@ -76,10 +77,17 @@ frmMain::frmMain(std::unique_ptr<RandomSource> random, Viewport::Start start, La
     Command2 = makeButton(this, Control::stepButton, state().stepCaption);
     Command1 = makeButton(this, Control::exitButton, state().exitCaption);
     setTabOrder(Command2, Command1);
-    setTabOrder(Command1, canvas);  // while a table is drawn: the canvas takes no focus otherwise
+    // On the greeting, the choice of language after the buttons.
+    languageChoice = new LanguageChoice(this);
+    QWidget* previous = Command1;
+    for (QWidget* button : languageChoice->buttons()) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
+    setTabOrder(previous, canvas);  // while a table is drawn: the canvas takes no focus otherwise
+    connect(languageChoice, &LanguageChoice::picked, this, &frmMain::chooseLanguage);
 
     Label1 = makeLabel<MessageLabel>(this, Control::message);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
     Label1->setText(toQString(state().message));
     Label1->setAccessibleName(toQString(state().spokenMessage));
@@ -92,8 +100,8 @@ frmMain::frmMain(std::unique_ptr<RandomSource> random, Viewport::Start start, La
     Label2 = makeLabel(this, Control::address);
     Label2->setText(QLatin1String(design::addressText));
 
-    placeControls();
     connect(viewport_, &WindowViewport::changed, this, &frmMain::placeControls);
+    applyLanguage();
     addWindowKeys(this, *viewport_);
 
     tmrAni = new QTimer(this);
@@ -139,21 +147,54 @@ void frmMain::showCovering() {
     (new ScreenCover(this))->show();  // each change of the screen's size maps the design anew
 }
 
+void frmMain::chooseLanguage(Language chosen) {
+    // A pick changes the screen as a step does: the second click of a double click (which may
+    // land on another name once the grid is mirrored) is no second pick.
+    if (chosen == language() || !pressed(Control::stepButton)) return;
+    setLanguage(chosen);
+    applyLanguage();
+}
+
+void frmMain::applyLanguage() {
+    const LanguageInfo& spoken = info(language());
+    setWindowTitle(toQString(state().title));
+    Command1->setText(toQString(state().exitCaption));
+    // The locale tells screen readers the language of the window's texts; the direction mirrors
+    // the arrangement (the core's) and runs the texts right to left.
+    setLocale(QLocale(QLatin1String(spoken.code)));
+    setLayoutDirection(spoken.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    Label1->setAlignment(spoken.rightToLeft ? Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop
+                                            : Qt::AlignHCenter | Qt::AlignTop);
+    const Layout::Direction direction = Layout::directionOf(language());
+    if (direction != viewport_->direction()) {
+        viewport_->setDirection(direction);  // every control placed anew
+    } else {
+        placeControls();  // the fonts of the new script
+    }
+}
+
 void frmMain::placeControls() {
-    const Layout layout(viewport_->viewport());
+    const Layout layout = viewport_->layout();
+    const Language lang = language();
     for (const auto& [button, control] : {std::pair{Command2, Control::stepButton}, {Command1, Control::exitButton}}) {
         const Layout::Placement placed = layout.place(control);
-        button->setFont(controlFont(control, placed.fontPixels));
+        button->setFont(controlFont(control, placed.fontPixels, lang));
         button->setFrameWidth(layout.focusWidth());
         button->setGeometry(toQRect(placed.box));
     }
     const Layout::Placement message = layout.place(Control::message);
-    Label1->setFont(controlFont(Control::message, message.fontPixels));
+    Label1->setFont(controlFont(Control::message, message.fontPixels, lang));
     Label1->setGeometry(toQRect(message.box));
     const Layout::Placement address = layout.place(Control::address);
     Label2->setFont(controlFont(Control::address, address.fontPixels));
-    Label2->move(toQPoint(address.box.topLeft()));
     Label2->adjustSize();
+    // Sized to its text, it keeps its box's top-right corner where the layout is mirrored.
+    Label2->move(layout.mirrored() ? QPoint(address.box.x + address.box.width - Label2->width(), address.box.y)
+                                   : toQPoint(address.box.topLeft()));
+    if (languageChoice) {
+        languageChoice->place(layout.languageChoice(), lang, layout.focusWidth(),
+                              toQString(translated(page_lines::languageChoice, lang)));
+    }
     showResult();
 }
 
@@ -163,7 +204,7 @@ void frmMain::showResult() {
     // tmrAni stays off: the symbol's motion runs on the toolkit's animation clock, which stops
     // with it, and a program that waits for a click should not wake five times a second.
     setForeground(lblResult, toQColor(result.colour));
-    const Layout layout(viewport_->viewport());
+    const Layout layout = viewport_->layout();
     const Layout::Placement placed = layout.place(Control::result);
     lblResult->setCentred(layout.resultCentred());
     if (!result.textSet) {
@@ -179,8 +220,10 @@ void frmMain::showResult() {
     if (layout.resultCentred()) {
         lblResult->setGeometry(toQRect(placed.box));
     } else {
-        lblResult->move(toQPoint(placed.box.topLeft()));
-        lblResult->adjustSize();  // keeps the top-left corner
+        lblResult->adjustSize();
+        // Sized to its symbol: its box's top-left corner, or top-right where mirrored.
+        lblResult->move(layout.mirrored() ? QPoint(placed.box.x + placed.box.width - lblResult->width(), placed.box.y)
+                                          : toQPoint(placed.box.topLeft()));
     }
     lblResult->setAccessibleName(toQString(result.spoken));
     if (!result.showing()) lblResult->rest();
@@ -197,6 +240,14 @@ void frmMain::showChange(Part part) {
         const bool focused = canvas->hasFocus();
         canvas->tableChanged();
         if (focused && state().table.empty()) widgetFor(focusWhenTableGoes)->setFocus();  // the focus it had
+        if (languageChoice && !state().table.empty()) {
+            // The turn has begun: the choice goes, and the focus it had goes to the step button.
+            const bool choosing = languageChoice->isAncestorOf(QApplication::focusWidget());
+            languageChoice->hide();
+            languageChoice->deleteLater();
+            languageChoice = nullptr;
+            if (choosing) widgetFor(focusWhenTableGoes)->setFocus();
+        }
         break;
     }
     case Part::currentCell: canvas->currentChanged(); break;

@@ -17,6 +17,7 @@ class QTimer;
 namespace zorbelio::desktop {
 
 class FocusButton;
+class LanguageChoice;
 class MessageLabel;
 class MotionSetting;
 class ResultLabel;
@@ -45,6 +46,10 @@ public:
     // The design-to-window mapping in force.
     const WindowViewport& viewport() const { return *viewport_; }
 
+    // The turn in another language from now on, without a restart and with nothing stored:
+    // every text, the title, the direction, the fonts and the screen reader's words at once.
+    void chooseLanguage(Language language);
+
 protected:
     // Screen: each change shown on its control at once.
     void showChange(Part part) override;
@@ -57,6 +62,8 @@ private:
     // Puts every control at its place in the layout, with its font at the layout's size.
     void placeControls();
     void showResult();
+    // The window's own texts, direction and locale, as its language has them.
+    void applyLanguage();
     QWidget* widgetFor(Control control) const;
     // A click on a button, as the core's rule for presses has it: true if it is to act.
     bool pressed(Control button) { return presses_.pressed(button, clock_->now()); }
@@ -68,6 +75,7 @@ private:
     MessageLabel* Label1 = nullptr;
     ResultLabel* lblResult = nullptr;
     QLabel* Label2 = nullptr;
+    LanguageChoice* languageChoice = nullptr;  // on the greeting only, before the first table
     QTimer* tmrAni = nullptr;
     MotionSetting* motion_ = nullptr;
 

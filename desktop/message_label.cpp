@@ -3,6 +3,8 @@
 #include "message_label.h"
 
 #include <QAccessible>
+#include <QPainter>
+#include <QStyle>
 #include <QTimer>
 
 namespace zorbelio::desktop {
@@ -17,6 +19,16 @@ void MessageLabel::setMessage(const QString& shown, const QString& spoken) {
         QAccessible::updateAccessibility(&shownAgain);
         emit announced();
     });
+}
+
+void MessageLabel::paintEvent(QPaintEvent* event) {
+    if (layoutDirection() != Qt::RightToLeft) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextForceRightToLeft;
+    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
 }
 
 }  // namespace zorbelio::desktop

@@ -49,7 +49,7 @@ void TableCanvas::tableChanged() {
 }
 
 QRect TableCanvas::cellArea(int index) const {
-    return toQRect(Layout(viewport_.viewport()).cellInTable(table_.cells().at(index).number));
+    return toQRect(viewport_.layout().cellInTable(table_.cells().at(index).number));
 }
 
 QRect TableCanvas::screenRect(int index) const {
@@ -112,7 +112,7 @@ void TableCanvas::focusOutEvent(QFocusEvent* event) {
 }
 
 void TableCanvas::followViewport() {
-    setGeometry(toQRect(Layout(viewport_.viewport()).box(Control::table)));
+    setGeometry(toQRect(viewport_.layout().box(Control::table)));
     update();
 }
 
@@ -175,7 +175,7 @@ const TableCanvas::Sprite& TableCanvas::spriteFor(const Printed& item, int pixel
 void TableCanvas::paintEvent(QPaintEvent* /*event*/) {
     if (printed_.isEmpty()) return;
     QPainter painter(this);
-    const Layout layout(viewport_.viewport());
+    const Layout layout = viewport_.layout();
     const int pixelSize = layout.drawingPixels();
     const qreal ratio = devicePixelRatioF();
     for (const Printed& item : std::as_const(printed_)) {

@@ -19,6 +19,12 @@ void WindowViewport::zoomIn() { changedIf(viewport_.zoomIn()); }
 void WindowViewport::zoomOut() { changedIf(viewport_.zoomOut()); }
 void WindowViewport::resetZoom() { changedIf(viewport_.resetZoom()); }
 
+void WindowViewport::setDirection(Layout::Direction direction) {
+    const bool turned = direction != direction_;
+    direction_ = direction;
+    changedIf(turned);
+}
+
 void WindowViewport::changedIf(bool moved) {
     if (moved) emit changed();
 }

@@ -31,6 +31,13 @@ bool isStaleAccessibleQuery(QtMsgType type, const char* category) {
     return type == QtWarningMsg && category && std::strcmp(category, "qt.accessibility.atspi") == 0;
 }
 
+// Qt tries each family of a font in turn for a script that needs OpenType's shaping
+// (Devanagari), and says so of the texts' face, which has no Devanagari, before it takes the
+// family chosen for that script (fonts.h), which draws it.
+bool isScriptFamilyNotice(const QString& message) {
+    return message.trimmed().startsWith(QLatin1String("OpenType support missing for"));
+}
+
 }  // namespace
 
 ToolkitMessages::ToolkitMessages(std::string platform) : platform_(std::move(platform)) {
@@ -51,7 +58,9 @@ void ToolkitMessages::started() {
 
 ToolkitMessages::Action ToolkitMessages::actionFor(QtMsgType type, const char* category, const QString& message) const {
     if (starting_ && type == QtFatalMsg) return Action::fail;
-    if (isRuntimeDirNotice(message) || isStaleAccessibleQuery(type, category)) return Action::drop;
+    if (isRuntimeDirNotice(message) || isScriptFamilyNotice(message) || isStaleAccessibleQuery(type, category)) {
+        return Action::drop;
+    }
     return starting_ ? Action::hold : Action::pass;
 }
 

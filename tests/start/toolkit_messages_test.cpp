@@ -57,6 +57,9 @@ TEST_F(Messages, EachMessageItsAction) {
     EXPECT_EQ(messages.actionFor(QtWarningMsg, nullptr,
                                  QStringLiteral("QStandardPaths: wrong permissions on runtime directory /run/x")),
               Action::drop);
+    EXPECT_EQ(messages.actionFor(QtWarningMsg, nullptr,
+                                 QStringLiteral("  OpenType support missing for \"DejaVu Sans\", script 11")),
+              Action::drop);
     messages.started();
     EXPECT_EQ(messages.actionFor(QtWarningMsg, nullptr, plain), Action::pass);
     EXPECT_EQ(messages.actionFor(QtFatalMsg, nullptr, plain), Action::pass);  // Qt's own, once it runs
