@@ -3,9 +3,11 @@
 #include "message_label.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QPainter>
-#include <QStyle>
+#include <QTextLayout>
 #include <QTimer>
+#include <cmath>
 
 namespace zorbelio::desktop {
 
@@ -26,9 +28,30 @@ void MessageLabel::paintEvent(QPaintEvent* event) {
         QLabel::paintEvent(event);
         return;
     }
+    // Each line laid out as the label lays out its lines (wrapped at words within the box, a
+    // leading between lines, each line on a whole pixel), but in a paragraph that runs right
+    // to left.
     QPainter painter(this);
-    const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextForceRightToLeft;
-    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
+    painter.setPen(palette().color(foregroundRole()));
+    const QRectF box = contentsRect();
+    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+    option.setTextDirection(Qt::RightToLeft);
+    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    const qreal leading = QFontMetricsF(font()).leading();
+    qreal height = -leading;
+    for (const QString& paragraph : text().split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(box.width());
+            height = std::ceil(height + leading);
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout.endLayout();
+        layout.draw(&painter, box.topLeft());
+    }
 }
 
 }  // namespace zorbelio::desktop

@@ -180,9 +180,12 @@ void FrmMainTest::opensWithGreetingAndNoTable() {
     QCOMPARE(timer->interval(), 200);
     QVERIFY(!timer->isActive());
 
+    // No table yet: in its place the choice of language, its names in the message's yellow.
     const QImage image = shot();
     QCOMPARE(image.pixelColor(plainBackground), backgroundBlue);
-    QCOMPARE(count(image, tableArea, white) + count(image, tableArea, yellow), 0);
+    QCOMPARE(count(image, tableArea, white), 0);
+    QVERIFY(control<QWidget>("languageChoice")->isVisible());
+    QCOMPARE(control<QWidget>("languageChoice")->geometry(), QRect(0, 0, 620, 530));
     QCOMPARE(random->draws, 0u);
 }
 
@@ -424,8 +427,12 @@ void FrmMainTest::keyboardMovesAndActivates() {
     auto* table = control<QWidget>("tableCanvas");
     const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
     QCOMPARE(QApplication::focusWidget(), step);
-    tab();  // no table yet: the two buttons only
+    tab();  // no table yet: the two buttons, then the choice of language
     QCOMPARE(QApplication::focusWidget(), exit);
+    for (const LanguageInfo& known : languages) {
+        tab();
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("language_") + QLatin1String(known.code));
+    }
     tab();
     QCOMPARE(QApplication::focusWidget(), step);
 
@@ -436,7 +443,9 @@ void FrmMainTest::keyboardMovesAndActivates() {
     QTest::keyClick(step, Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(control<QLabel>("Label1")->text().startsWith(QLatin1String("Togli")));
 
-    // With a table drawn, it joins the Tab order after the buttons.
+    // With a table drawn, the choice is gone, and the table joins the Tab order after the buttons.
+    QVERIFY(!window->findChild<QWidget*>(QStringLiteral("languageChoice"), Qt::FindDirectChildrenOnly) ||
+            !control<QWidget>("languageChoice")->isVisible());
     tab();
     QCOMPARE(QApplication::focusWidget(), exit);
     tab();

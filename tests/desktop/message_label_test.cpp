@@ -2,6 +2,7 @@
 // The message label: the text shown, the words spoken, and the announcement after the click.
 // What the screen-reader bridge is told is seen by the real-client test; here, when.
 #include <QAccessible>
+#include <QFont>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -18,6 +19,7 @@ private slots:
 
     void showsOneTextAndSpeaksTheOther();
     void announcesOnceAfterTheEventsOfTheClick();
+    void rightToLeftRunsEveryLineRightToLeft();
 };
 
 void MessageLabelTest::showsOneTextAndSpeaksTheOther() {
@@ -42,6 +44,32 @@ void MessageLabelTest::announcesOnceAfterTheEventsOfTheClick() {
     QTRY_COMPARE(announced.size(), 1);
     label->setMessage(QStringLiteral("b"), QStringLiteral("b"));
     QTRY_COMPARE(announced.size(), 2);  // every message, even right after another
+}
+
+// Right to left, a line of digits alone runs right to left too, as the Arabic reader reads the
+// sum: "6 + 4 = 10" is drawn as "10 = 4 + 6" reads from the left, each number itself from the
+// left, whatever the text's first letter; left to right it is drawn as written.
+void MessageLabelTest::rightToLeftRunsEveryLineRightToLeft() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(21);
+    font.setBold(true);
+    const auto drawn = [&font](Qt::LayoutDirection direction, const QString& text) {
+        QWidget window;
+        window.resize(300, 80);
+        auto* label = new MessageLabel(&window);
+        window.setLayoutDirection(direction);  // as the window's language sets it
+        label->setFont(font);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
+        label->setGeometry(0, 0, 300, 80);
+        label->setText(text);
+        return label->grab().toImage();
+    };
+    const QString sum = QStringLiteral("Esempio:\n6 + 4 = 10");
+    const QImage rightToLeft = drawn(Qt::RightToLeft, sum);
+    QVERIFY2(rightToLeft == drawn(Qt::LeftToRight, QStringLiteral(":Esempio\n10 = 4 + 6")),
+             "right to left, the lines are not drawn as their right-to-left order reads");
+    QVERIFY(drawn(Qt::LeftToRight, sum) != rightToLeft);
 }
 
 QTEST_MAIN(MessageLabelTest)
