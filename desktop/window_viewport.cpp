@@ -14,7 +14,12 @@ QPoint WindowViewport::map(QPoint design) const { return toQPoint(viewport_.map(
 
 QRect WindowViewport::map(const QRect& design) const { return toQRect(viewport_.map(fromQRect(design))); }
 
-void WindowViewport::setWindowSize(QSize size) { changedIf(viewport_.setWindowSize(fromQSize(size))); }
+void WindowViewport::setWindowSize(QSize size) {
+    // Mirrored, every box stands from the window's right edge: a new width moves it, even where
+    // the mapping of the design stays as it was.
+    const bool wider = size.width() != viewport_.windowSize().width;
+    changedIf(viewport_.setWindowSize(fromQSize(size)) || (wider && direction_ == Layout::Direction::rightToLeft));
+}
 void WindowViewport::zoomIn() { changedIf(viewport_.zoomIn()); }
 void WindowViewport::zoomOut() { changedIf(viewport_.zoomOut()); }
 void WindowViewport::resetZoom() { changedIf(viewport_.resetZoom()); }
