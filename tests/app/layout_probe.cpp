@@ -5,21 +5,24 @@
 // arrangement), of the table's box, its empty corner past 99, the revealed symbol's place, and
 // two arrays: each number's cell, and each symbol's area (its place less the rows' edges,
 // where the tails of the neighbouring rows' pictographs may reach; the same size for every n).
-// Usage: layout_probe WIDTH HEIGHT
+// With a language, the window's layout in it: mirrored where it is written right to left.
+// Usage: layout_probe WIDTH HEIGHT [CODE]
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "layout.h"
 
 int main(int argc, char** argv) {
     using namespace zorbelio;
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: layout_probe WIDTH HEIGHT\n");
+    const std::optional<Language> language = argc == 4 ? languageFor(argv[3]) : Language::italian;
+    if ((argc != 3 && argc != 4) || !language) {
+        std::fprintf(stderr, "usage: layout_probe WIDTH HEIGHT [CODE]\n");
         return 2;
     }
     Viewport viewport(Viewport::Start::design);
     viewport.setWindowSize({.width = std::atoi(argv[1]), .height = std::atoi(argv[2])});
-    const Layout layout(viewport);
+    const Layout layout(viewport, {}, Layout::Upright::underDesign, Layout::directionOf(*language));
     static constexpr const char* arrangements[] = {"designed", "upright", "lying"};
     std::printf("arrangement=%s\n", arrangements[static_cast<int>(layout.arrangement())]);
     for (const design::ControlDesign& control : design::controls) {

@@ -8,7 +8,9 @@
 # it checks where the window, the buttons and the cells say they are, in screen pixels, on
 # a desktop scaled by SCALE (the design at its own size, at 0, 0), and prints cell 54's box.
 # The turn's texts are the Italian, as written; or, with ZORBELIO_SPOKEN_TEXTS naming a file
-# of the core's texts in another language (turn_texts), that language's. The presses come at a
+# of the core's texts in another language (turn_texts), that language's, and then the greeting's
+# choice of language is read too: a group named in that language, each language's own name (as
+# ZORBELIO_TURN_TEXTS, the turn_texts program, gives it) in that language's voice, in order. The presses come at a
 # player's pace: ZORBELIO_STEP_PRESS_INTERVAL (milliseconds; xsession.sh sets it) after the last
 # step's announcement, as the program takes one press a step.
 # Usage: screen_reader_client.py SCREEN_WIDTH SCREEN_HEIGHT [--find-only | --extents SCALE]
@@ -202,6 +204,24 @@ if labels != [greeting]:
 for label in descendants(frame):
     if label.getRole() == pyatspi.ROLE_LABEL and not label.name and label.getState().contains(pyatspi.STATE_SHOWING):
         fail("an empty, unnamed label is reported as showing")
+if os.environ.get("ZORBELIO_TURN_TEXTS"):
+    groups = [n for n in descendants(frame) if n.name == TEXTS["languageChoice"] and n.getRole() == pyatspi.ROLE_PANEL]
+    if len(groups) != 1:
+        fail(f"{len(groups)} groups named {TEXTS['languageChoice']!r}, the choice of language")
+    choice = [n for n in descendants(groups[0]) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    spoken = []
+    for option in choice:
+        attributes = dict(pair.split(":", 1) for pair in option.queryText().getAttributes(0)[0].split(";") if ":" in pair)
+        code = attributes.get("language", "").strip()
+        own = json.loads(subprocess.run([os.environ["ZORBELIO_TURN_TEXTS"], code], check=True, capture_output=True,
+                                        text=True).stdout)["name"] if code else None
+        if option.name != own:
+            fail(f"the choice's {option.name!r} is spoken in {code!r}, whose own name is {own!r}")
+        if option.getState().contains(pyatspi.STATE_CHECKED) != (code == TEXTS["code"]):
+            fail(f"the choice's {option.name!r} is {'' if code == TEXTS['code'] else 'not '}the window's language")
+        spoken.append(code)
+    if len(spoken) != 15 or spoken[0] != "it" or TEXTS["code"] not in spoken:
+        fail(f"the choice of language reads {spoken}")
 state = fresh(table).getState()
 if table.childCount != 0 or not state.contains(pyatspi.STATE_VISIBLE) or not state.contains(pyatspi.STATE_SHOWING):
     fail("before the first deal the table should be there, showing, and empty")

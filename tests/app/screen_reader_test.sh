@@ -5,9 +5,12 @@
 # with pyatspi through a whole turn; then ESCI ends it as usual, with nothing printed. Then
 # once more with the bus only at its standard place and DBUS_SESSION_BUS_ADDRESS unset.
 # The first turn under an English locale and LANGUAGE=de, which change nothing. With a
-# language, the turn alone in that language (--lingua CODE), its texts from TURN_TEXTS.
-# Usage: screen_reader_test.sh ZORBELIO XSHOT [TURN_TEXTS CODE]
-zorbelio=$1 xshot=$2 turn_texts=${3:-} language=${4:-}
+# language, the turn alone in that language (--lingua CODE), its texts from TURN_TEXTS, and the
+# greeting's choice of language read in each language's own.
+# ESCI is where the core's layout puts it in that language (LAYOUT_PROBE): on the left, mirrored,
+# for Arabic.
+# Usage: screen_reader_test.sh ZORBELIO XSHOT [TURN_TEXTS CODE LAYOUT_PROBE]
+zorbelio=$1 xshot=$2 turn_texts=${3:-} language=${4:-} layout_probe=${5:-}
 client=$(cd "$(dirname "$0")" && pwd)/screen_reader_client.py
 width=1280 height=800
 source "$(dirname "$0")/xsession.sh"
@@ -36,13 +39,17 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 if [[ -n $language ]]; then
     app_args=(--lingua "$language")
     "$turn_texts" "$language" >"$work/texts.json" || fail "no texts for $language"
-    export ZORBELIO_SPOKEN_TEXTS=$work/texts.json
+    export ZORBELIO_SPOKEN_TEXTS=$work/texts.json ZORBELIO_TURN_TEXTS=$turn_texts
 fi
 start_x --no-wm
 start_bus
 # Italian, as written, whatever the locale and LANGUAGE ask for, unless --lingua asks.
 start_app env LANG=en_US.UTF-8 LANGUAGE=de:en
 /usr/bin/python3 "$client" "$width" "$height" || fail "the screen-reader client found a fault"
+if [[ -n $language ]]; then
+    eval "$("$layout_probe" "$width" "$height" "$language" | grep '^box_Command1=')"
+    exit_button=$(awk '{ print int($1 + $3 / 2), int($2 + $4 / 2) }' <<<"$box_Command1")
+fi
 point_at $exit_button
 asked=$EPOCHREALTIME
 xdotool click 1
