@@ -23,9 +23,10 @@ states=$(xprop -id "$window" _NET_WM_STATE)
 grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$states" || fail "not kept out of the taskbar: $states"
 grep -q _NET_WM_STATE_SKIP_PAGER <<<"$states" || fail "not kept out of the pager: $states"
 
-# At start: the greeting, no table.
+# At start: the greeting, no table; in its place the choice of language, in yellow.
 more_than 100 $message $yellow || fail "no greeting"
-none_of $table $yellow || fail "a table shows before the first click"
+none_of $table $white || fail "a table shows before the first click"
+more_than 2000 $table $yellow || fail "no choice of language on the greeting"
 
 # Each step's message as a click shows it, in order (the hashes of its region).
 single=()

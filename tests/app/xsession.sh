@@ -105,7 +105,13 @@ none_of() { (($(count "$@") == 0)); }              # X Y W H R G B
 hash_differs() { [[ $(region_hash "${@:2}") != "$1" ]]; }
 # A table is drawn: its symbols' yellow (or nearly, on a thin stroke), 5000 pixels at the
 # design's size, fewer when smaller.
-table_shown() { more_than "$(awk -v s="$viewport_scale" 'BEGIN { print int(5000 * (s < 1 ? s * s : 1)) }')" $table $yellow 64; }
+# A table: its white numbers (the greeting's choice of language, in the table's place, is yellow
+# alone) and its yellow pictographs.
+table_shown() {
+    local enough
+    enough=$(awk -v s="$viewport_scale" 'BEGIN { print int(5000 * (s < 1 ? s * s : 1)) }')
+    more_than "$enough" $table $white 64 && more_than "$enough" $table $yellow 64
+}
 # The revealed symbol is cyan where nothing else is. Some pictographs are thin, and fitted
 # to a small screen smaller still: at 32 pixels a thin one has barely 20 pixels of the pure
 # colour, so its strokes are counted with their antialiased edges (every channel within
