@@ -3,6 +3,7 @@
 // within their room.
 #include "language_choice.h"
 
+#include <QAccessible>
 #include <QLocale>
 #include <QPainter>
 #include <QScrollBar>
@@ -27,6 +28,11 @@ void LanguageButton::setCurrent(bool current) {
     if (current == current_) return;
     current_ = current;
     update();
+    // Screen readers hear it checked, or no longer.
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent event(this, checked);
+    QAccessible::updateAccessibility(&event);
 }
 
 void LanguageButton::paintEvent(QPaintEvent* /*event*/) {

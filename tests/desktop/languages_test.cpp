@@ -54,10 +54,16 @@ private slots:
 
 namespace {
 
-// The design, a larger screen, the compact arrangements lying and upright (a Linux phone), a
-// tablet held upright, and the smallest phones, upright and lying, where the choice scrolls.
-const QSize sizes[] = {{800, 600}, {1920, 1080}, {640, 480}, {720, 360},
-                       {360, 720}, {800, 1280},  {320, 480}, {480, 320}};
+// The design, a larger screen (the design at its own pixels, and fitted to it), the compact
+// arrangements lying and upright (a Linux phone), a tablet held upright, and the smallest
+// phones, upright and lying, where the choice scrolls.
+struct Screenful {
+    QSize size;
+    Viewport::Start start = Viewport::Start::design;
+};
+const Screenful screens[] = {{{800, 600}},  {{1920, 1080}}, {{1920, 1080}, Viewport::Start::fit},
+                             {{640, 480}},  {{720, 360}},   {{360, 720}},
+                             {{800, 1280}}, {{320, 480}},   {{480, 320}}};
 
 // The texts the sequencer shows, in the order it shows them.
 const std::vector<const char*> messages{texts::greeting,    texts::thinkOfNumber, texts::addDigits,
@@ -73,10 +79,10 @@ QString accessibleName(QObject* object) {
 
 // A window in `language` with a scripted deal (every symbol "n"; the toss 0.9 gives the extra
 // step), pressed at a player's pace, shown at `size`.
-std::unique_ptr<frmMain> windowIn(Language language, QSize size) {
+std::unique_ptr<frmMain> windowIn(Language language, QSize size, Viewport::Start start = Viewport::Start::design) {
     std::vector<float> deal(89, 0.3f);
     deal.push_back(0.9f);
-    auto window = std::make_unique<frmMain>(std::make_unique<ScriptedRandom>(deal), Viewport::Start::design, language,
+    auto window = std::make_unique<frmMain>(std::make_unique<ScriptedRandom>(deal), start, language,
                                             std::make_unique<fakes::FakeClock>(stepPressInterval));
     window->show();
     window->resize(size);
@@ -152,9 +158,12 @@ QRect placedBox(const LanguageButton* button, const Layout::LanguageChoice& choi
 void LanguagesTest::everyTextIsTheLanguagesAndFits_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("fitted");
     for (const LanguageInfo& known : languages) {
-        for (const QSize& size : sizes) {
-            QTest::addRow("%s %dx%d", known.code, size.width(), size.height()) << int(known.language) << size;
+        for (const Screenful& screen : screens) {
+            const bool fitted = screen.start == Viewport::Start::fit;
+            QTest::addRow("%s %dx%d%s", known.code, screen.size.width(), screen.size.height(), fitted ? " fitted" : "")
+                << int(known.language) << screen.size << fitted;
         }
     }
 }
@@ -162,8 +171,9 @@ void LanguagesTest::everyTextIsTheLanguagesAndFits_data() {
 void LanguagesTest::everyTextIsTheLanguagesAndFits() {
     QFETCH(int, language);
     QFETCH(QSize, size);
+    QFETCH(bool, fitted);
     const auto lang = static_cast<Language>(language);
-    const auto window = windowIn(lang, size);
+    const auto window = windowIn(lang, size, fitted ? Viewport::Start::fit : Viewport::Start::design);
     QTRY_COMPARE(window->size(), size);
     auto* step = control<QPushButton>(*window, QStringLiteral("Command2"));
     auto* exit = control<QPushButton>(*window, QStringLiteral("Command1"));
@@ -177,8 +187,11 @@ void LanguagesTest::everyTextIsTheLanguagesAndFits() {
     const QString verdana = QLatin1String(design::verdana);
     for (QWidget* text : {static_cast<QWidget*>(step), static_cast<QWidget*>(exit), static_cast<QWidget*>(message)})
         QCOMPARE(text->font().families(), familiesFor(verdana, lang));
-    const QString where =
-        QStringLiteral("%1 at %2x%3").arg(QLatin1String(info(lang).code)).arg(size.width()).arg(size.height());
+    const QString where = QStringLiteral("%1 at %2x%3%4")
+                              .arg(QLatin1String(info(lang).code))
+                              .arg(size.width())
+                              .arg(size.height())
+                              .arg(fitted ? QStringLiteral(" fitted") : QString());
 
     // The choice of language, in the table's place: each name within its box, in the message's
     // bold face at the core's size, in its own script's font, the boxes a finger's target and
