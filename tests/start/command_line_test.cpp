@@ -168,7 +168,7 @@ TEST(CommandLine, PlaysAndSpeaksInTheLanguageAsked) {
          "(Deutsch),\n  pt (Português), ru (Русский), ar (العربية), hi (हिन्दी), zh (中文),\n  ja (日本語), ko "
          "(한국어), tr (Türkçe), id (Bahasa Indonesia),\n  vi (Tiếng Việt)\n",
          ""},
-        {{"--lingua", "zh-Hans", "--help"}, 0, Language::chinese, "", ""},
+        {{"--lingua", "zh-Hans"}, -1, Language::chinese, "", ""},
         {{"--lingua", "zh_SG"}, -1, Language::chinese, "", ""},
         {{"--lingua", "ar"}, -1, Language::arabic, "", ""},
         {{"--lingua", "de", "--bogus"},
