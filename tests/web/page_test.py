@@ -724,23 +724,24 @@ def shown_texts(texts):
 
 # Each text's letters drawn on a canvas in the font of the element that shows it, from the
 # page's own faces: a code point drawn as the font's missing glyph draws is a box (the same
-# pixels as a code point no font has, U+0378, unassigned); and in a script whose letters join
-# or combine (Arabic, Devanagari), a text drawn with a zero-width non-joiner between each two
-# letters is another picture than the text itself, else its letters are drawn apart, unshaped.
+# pixels as a code point no font has, U+0378, unassigned). And where a script shapes its
+# letters together (Arabic joins them; Devanagari makes a conjunct of a consonant after a
+# virama), the text drawn with a zero-width non-joiner between them (which asks for them
+# apart) is another picture than the text itself: else they are drawn apart, unshaped.
 GLYPH_PIXELS = r"""
     const [shown, names, done] = arguments;
     document.fonts.ready.then(() => {
-      const canvas = document.createElement('canvas'), size = 48;
-      canvas.width = 4 * size; canvas.height = 2 * size;
+      const canvas = document.createElement('canvas'), size = 32;
       const context = canvas.getContext('2d', {willReadFrequently: true});
       const picture = (font, text, direction) => {
-        context.clearRect(0, 0, canvas.width, canvas.height);
+        context.font = font;
+        canvas.width = Math.ceil(context.measureText(text).width) + 2 * size;
+        canvas.height = 2 * size;
         context.font = font; context.direction = direction; context.textBaseline = 'middle';
-        context.textAlign = 'center';
-        context.fillText(text, canvas.width / 2, canvas.height / 2);
+        context.fillText(text, size, size);
         return context.getImageData(0, 0, canvas.width, canvas.height).data.join();
       };
-      const shaping = /[\p{Script=Arabic}\p{Script=Devanagari}]/u, letters = /(\p{L}\p{M}*)(?=\p{L})/gu;
+      const apart = [/(\p{Script=Arabic}\p{M}*)(?=\p{Script=Arabic})/gu, /(\u094D)(?=\p{Script=Devanagari})/gu];
       const boxes = [], unshaped = [];
       const inFont = (element, texts) => {
         const style = getComputedStyle(element);
@@ -749,15 +750,11 @@ GLYPH_PIXELS = r"""
         for (const text of texts) {
           for (const c of new Set(text)) {
             if (/[\s\p{Cf}\p{Cc}]/u.test(c)) continue;
-            if (picture(font, c, style.direction) === missing) boxes.push([element.id || element.lang, c, c.codePointAt(0).toString(16)]);
+            if (picture(font, c, 'ltr') === missing) boxes.push([element.id || element.lang, c, c.codePointAt(0).toString(16)]);
           }
-          for (const word of text.split(/\s+/).filter((w) => shaping.test(w) && w.length > 1)) {
-            canvas.width = 8 * size * word.length / 2;
-            if (picture(font, word, style.direction) === picture(font, word.replace(letters, '$1\u200c'), style.direction))
-              unshaped.push([element.id || element.lang, word]);
-            canvas.width = 4 * size;
-            break;  // a word of each text
-          }
+          const separated = apart.reduce((t, letters) => t.replace(letters, '$1\u200c'), text);
+          if (separated !== text && picture(font, text, style.direction) === picture(font, separated, style.direction))
+            unshaped.push([element.id || element.lang, text.slice(0, 30)]);
         }
       };
       for (const [id, texts] of Object.entries(shown)) inFont(document.getElementById(id), texts);
