@@ -244,7 +244,8 @@ std::string stylesheetColours(Colour background) {
 
 // After ESCI the page holds the line that says so and, under it, the button that plays again,
 // one after the other: at the line's margin from the window's edges (and a phone's notch), the
-// button as far under the line, both in the line's type, the button in the buttons' face and
+// button as far under the line (and in from the left, or from the right when the page runs
+// right to left), both in the line's type, the button in the buttons' face and
 // at least a finger's target each way, its caption wrapped inside the window. The line without
 // JavaScript has the same font and colour.
 std::string stylesheetEnded() {
@@ -270,6 +271,9 @@ std::string stylesheetEnded() {
         << " padding: 0 " << margin << "; overflow-wrap: break-word;"
         << " font: " << web::cssFont(button.face, type, button.bold, button.italic, true)
         << "; color: " << cssColour(button.colour) << "; }\n";
+    // Right to left, the button as far in from the right.
+    css << "html[dir=\"rtl\"] " << inPage << web::ids::playAgain << " { margin: " << margin << " " << inset("right")
+        << " " << margin << " 0; }\n";
     return css.str();
 }
 

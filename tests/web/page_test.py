@@ -922,6 +922,16 @@ def mirrored(page):
         page.keys(key)
         order.append(page.focused())
     check(order == ["cell0", "cell1", "cell2", "cell8", "cell7"], f"ar: Tab, Tab and the arrows went {order}")
+    # After ESCI: the line's text right-aligned, the button to play again in from the right.
+    page.driver.find_element("id", "Command1").click()
+    page.wait(lambda: page.js("return !!document.getElementById('playAgain')"), "ar: ESCI left no way back")
+    ended = page.js("""const again = document.getElementById('playAgain').getBoundingClientRect();
+        const line = document.getElementById('ended'), box = line.getBoundingClientRect();
+        return {again: [again.left, again.right], line: [box.left, box.right], align: getComputedStyle(line).textAlign}""")
+    check(abs(ended["again"][1] - ended["line"][1]) <= 0.5 and ended["again"][0] > ended["line"][0] and
+          ended["align"] in ("start", "right"),
+          f"ar: after ESCI the button to play again spans {ended['again']}, not in from the right under the line "
+          f"{ended['line']} (aligned {ended['align']!r})")
     print(f"ar mirrored at {', '.join(f'{w}x{h}' for w, h in MIRROR_SIZES)}: the boxes, the message's lines, the "
           f"choice; the table's cells, its numbers ({digits:.0f} px) and the arrows as they are", flush=True)
 
