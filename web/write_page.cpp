@@ -189,7 +189,8 @@ std::string arrangementRules(Layout::Arrangement arrangement, bool withRound, co
             const bool centred = control.control == Control::result && f.resultCentred;
             const bool sized = !control.sizedToText || centred;
             const auto selector = [&scope](const std::string& id) {
-                return (scope.empty() ? "" : scope + " ") + "#" + id;
+                std::string text = scope.empty() ? "#" : scope + " #";
+                return text.append(id);
             };
             // The grid of cells lies on the table's canvas, and the choice of language on its
             // place before the first table.
