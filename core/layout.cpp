@@ -174,7 +174,13 @@ Layout::Formulas fittedFormulas(bool mirrored) {
     f.symbolAt = u * design::symbolOffset;
     f.rowPitch = u * design::rowHeight;
     f.focusWidth = max(design::focusMinimumWidth, scaled(design::focusWidth));
-    if (mirrored) mirror(f);
+    if (mirrored) {
+        mirror(f);
+        // The cells where the design's are mirrored: the area's margin for the glyphs that reach
+        // past the last column (beside the message) goes to the cells' left, still beside it.
+        f.tableX = f.tableX + scaled(design::tableArea.x + design::tableArea.width) -
+                   scaled(design::tableArea.x + design::columns * design::columnWidth);
+    }
     return f;
 }
 
@@ -262,10 +268,15 @@ Layout::Placement Layout::place(Control control) const {
 
 Point Layout::mapInTable(Point design) const {
     if (!fromFormulas_) {
-        // The table's own cells run from the left of its box, which the mirror moves.
+        // The table's own cells run from the left of its box, which the mirror moves; mirrored,
+        // after the area's margin for the glyphs that reach past the last column, which goes to
+        // their left (beside the message, as it is unmirrored).
         const Rect table = viewport_.map(design::tableArea);
         const Point mapped = viewport_.map(design);
-        return {.x = mapped.x + inWindow(table).x - table.x, .y = mapped.y};
+        const int margin = mirrored() ? table.x + table.width -
+                                            viewport_.map(Point{.x = design::columns * design::columnWidth, .y = 0}).x
+                                      : 0;
+        return {.x = mapped.x + inWindow(table).x - table.x + margin, .y = mapped.y};
     }
     if (arrangement_ == Arrangement::designed) {
         return {.x = tableOrigin_.x + wholePixels(tableUnit_ * design.x),

@@ -47,8 +47,10 @@ public:
     // How an arrangement runs: as the design has it, or mirrored for a language written right
     // to left, every box on the other side of the window (its safe-area insets too), the table
     // on the right in the design and the lying arrangement. The table's own cells still run
-    // from 0 at the left, as a table of numbers is printed; a control sized to its text keeps
-    // its box's top-right corner rather than its top-left.
+    // from 0 at the left, as a table of numbers is printed, where the design's columns are
+    // mirrored (the design's margin past its last column, for the glyphs that reach past it,
+    // then on their left, beside the message); a control sized to its text keeps its box's
+    // top-right corner rather than its top-left.
     enum class Direction : std::uint8_t { leftToRight, rightToLeft };
     static Direction directionOf(Language language) {
         return rightToLeft(language) ? Direction::rightToLeft : Direction::leftToRight;

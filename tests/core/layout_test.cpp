@@ -342,10 +342,19 @@ TEST(Layout, TheDesignMirroredAndItsChoiceOfLanguage) {
                 EXPECT_EQ(b.y, a.y) << control.name;
                 EXPECT_EQ(b.width, a.width) << control.name;
             }
-            // The table's cells from the left of its moved box, as the numbers are printed.
+            // The table's cells from the left, as the numbers are printed, where the design's
+            // columns are mirrored: as far from the message as they are unmirrored, inside the
+            // table's moved box.
             const Rect table = mirrored.box(Control::table);
-            EXPECT_EQ(mirrored.cell(0).x - table.x, layout.cell(0).x - layout.box(Control::table).x);
-            EXPECT_LT(mirrored.cell(0).x, mirrored.cell(5).x);
+            const Rect last = mirrored.cell(5);
+            EXPECT_LE(std::abs(last.x + last.width - (window.width - layout.cell(0).x)), 1) << window.width;
+            EXPECT_LT(mirrored.cell(0).x, last.x);
+            const Rect message = mirrored.box(Control::message);
+            EXPECT_EQ(mirrored.cell(0).x - (message.x + message.width),
+                      layout.box(Control::message).x - (layout.cell(5).x + layout.cell(5).width))
+                << window.width;
+            EXPECT_GE(mirrored.cell(0).x, table.x);
+            EXPECT_LE(last.x + last.width, table.x + table.width);
             expectTheChoiceFits(layout, mirrored, window);
             EXPECT_EQ(layout.languageChoice().fontPixels, layout.place(Control::message).fontPixels);
         }

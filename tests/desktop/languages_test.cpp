@@ -430,8 +430,8 @@ void LanguagesTest::rightToLeftMirrorsTheWindow_data() {
 }
 
 // In Arabic every control stands where the Italian window has it mirrored, the table's cells
-// still in their order from the left of the table's box, and each line of the message ends at
-// the box's right edge.
+// still in their order from the left, where the Italian's columns are mirrored, and each line
+// of the message ends at the box's right edge.
 void LanguagesTest::rightToLeftMirrorsTheWindow() {
     QFETCH(QSize, size);
     const auto italian = windowIn(Language::italian, size);
@@ -448,8 +448,16 @@ void LanguagesTest::rightToLeftMirrorsTheWindow() {
         QVERIFY(left && right);
         QCOMPARE(right->geometry(), mirrored(left->geometry()));
     }
+    // The cells in their order from the left, where the Italian's columns are mirrored.
     const Layout layout = arabic->viewport().layout();
-    for (int n : {0, 5, 54, 99}) QCOMPARE(layout.cellInTable(n), italian->viewport().layout().cellInTable(n));
+    const Layout unmirrored = italian->viewport().layout();
+    for (int row : {0, 9, 16}) {
+        const QRect first = toQRect(layout.cell(6 * row));
+        const QRect last = toQRect(layout.cell(6 * row + 5));
+        QVERIFY(first.x() < last.x());
+        QVERIFY(std::abs(last.x() + last.width() - (size.width() - unmirrored.cell(6 * row).x)) <= 1);
+        QCOMPARE(first.size(), toQRect(unmirrored.cell(6 * row)).size());
+    }
 
     // The step that shows the sum: each line's yellow ink ends at the same place, the box's
     // right edge.
