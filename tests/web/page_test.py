@@ -878,8 +878,9 @@ MIRROR_SIZES = [(1280, 800), (800, 600), (360, 640), (640, 360), (768, 1024)]
 def mirrored(page):
     """Arabic, written right to left, mirrors every arrangement: each box on the other side of
     the window (a control sized to its text, the address and the design's revealed symbol,
-    keeps its box's top-right corner), the message's lines right-aligned; the table's cells
-    where they are in its moved box, its numbers drawn from their cells' left, the arrow keys
+    keeps its box's top-right corner), the message's lines right-aligned; the table's cells in
+    their order in its moved box, its margin past the last column on their left, its numbers
+    drawn from their cells' left, the arrow keys
     as they are; the choice of language's grid mirrored in its room; from the first frame."""
     near = lambda a, b: abs(a - b) <= 0.5
     for width, height in MIRROR_SIZES:
@@ -897,7 +898,14 @@ def mirrored(page):
             else:
                 mirror = near(u, width - x - w) and near(v, y) and near(p, w) and near(q, h)
             check(mirror, f"{where}: {name} at {[u, v, p, q]}, not mirrored from Italian's {[x, y, w, h]}")
-        check(ar["cells"] == it["cells"], f"{where}: the cells moved within the table: {ar['cells'][:3]} ...")
+        # The cells in their order, from the left, where the design's columns are mirrored: the
+        # room the table's box keeps past its last column (for the glyphs that reach past it)
+        # then on their left, beside the message.
+        margin = it["boxes"]["tableCanvas"][2] - max(x + w for x, _, w, _ in it["cells"]) - min(x for x, *_ in it["cells"])
+        shift = ar["cells"][0][0] - it["cells"][0][0]
+        check(abs(shift - margin) <= 1 and all(near(a[0] - b[0], shift) and a[1:] == b[1:] for a, b in zip(ar["cells"], it["cells"])),
+              f"{where}: the cells are not Italian's moved by the box's margin past the last column ({margin}): "
+              f"{ar['cells'][:3]} against {it['cells'][:3]} ...")
         check(ar["align"] == "right" and len(ar["lines"]) > 1 and
               all(near(right, ar["boxes"]["Label1"][0] + ar["boxes"]["Label1"][2]) for right in ar["lines"]),
               f"{where}: the message ({ar['align']}) ends its lines at {ar['lines']}, not at its box's right "
