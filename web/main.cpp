@@ -7,10 +7,14 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "design.h"
 #include "input.h"
+#include "language.h"
 #include "page_text.h"
+#include "translations.h"
 #include "web_face.h"
 
 namespace {
@@ -78,6 +82,21 @@ int main() {
     if (takeOver.typeOf().as<std::string>() != "function") return 0;
     const emscripten::val pressed = takeOver();
     if (pressed.isNull()) return 0;
+    // The page's language's messages, from its file (none for Italian, the program's own), before
+    // anything is said in it.
+    const emscripten::val catalogue = pressed["catalogue"];
+    if (catalogue.isArray()) {
+        std::vector<std::pair<std::string, std::string>> messages;
+        const int count = catalogue["length"].as<int>();
+        for (int i = 0; i < count; ++i) {
+            const emscripten::val message = catalogue[i];
+            messages.emplace_back(message[0].as<std::string>(), message[1].as<std::string>());
+        }
+        const auto lang = emscripten::val::global("document")["documentElement"]["lang"].as<std::string>();
+        if (const auto language = zorbelio::languageFor(lang)) {
+            zorbelio::catalogue::provideTranslations(*language, std::move(messages));
+        }
+    }
     const emscripten::val lastStep = pressed["lastStep"];
     if (lastStep.isNumber()) stepPresses = zorbelio::StepPresses(lastStep.as<double>());
     static zorbelio::web::WebFace theFace(std::make_unique<zorbelio::ClockRandomSource>(), pressed);
