@@ -74,10 +74,13 @@ std::vector<CatalogueText> failureTexts() {
     std::vector<CatalogueText> texts;
     texts.reserve(lines.size());
     for (const auto& [which, text] : lines) {
-        texts.push_back(
-            {text,
-             "A line on the terminal, after \"zorbelio: \". Keep %1 and %2: what the program fills in (a list of "
-             "languages goes on lines of its own)."});
+        const bool listing = which == Failure::unknownLanguage || which == Failure::languageMissing;
+        texts.push_back({text, listing
+                                   ? "A line on the terminal, after \"zorbelio: \". Keep %1 and %2: what the program "
+                                     "fills in; the languages follow on lines of their own: keep the last one at "
+                                     "the end, after the colon."
+                                   : "A line on the terminal, after \"zorbelio: \". Keep %1 and %2: what the program "
+                                     "fills in."});
     }
     return texts;
 }

@@ -62,7 +62,9 @@ for wrong in xx "" "--fit" "it;de"; do
     err=$(env DISPLAY=:0 timeout 10 "$zorbelio" --lingua "$wrong" 2>&1 >/dev/null)
     rc=$?
     ((rc == 2)) || fail "--lingua '$wrong': exit status $rc, not 2 (no window may open)"
-    [[ $(wc -l <<<"$err") -eq 1 && $err == "zorbelio: "*"--lingua"* ]] || fail "--lingua '$wrong': $err"
+    # One line, then the languages by code and own name on lines of their own.
+    [[ $(head -1 <<<"$err") == "zorbelio: "*"--lingua"* && $(tail -n +2 <<<"$err" | grep -cv '^  [a-z][a-z] (') -eq 0 &&
+        $err == *"vi (Tiếng Việt)" ]] || fail "--lingua '$wrong': $err"
     [[ -z $wrong || $err == *"'$wrong'"* ]] || fail "--lingua '$wrong' is not named: $err"
 done
 err=$(env LC_ALL=C.UTF-8 "${no_display[@]}" "$zorbelio" --lingua de 2>&1 >/dev/null)

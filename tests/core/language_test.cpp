@@ -61,8 +61,10 @@ TEST(Language, EveryTextIsInEveryLanguageWithItsLineBreaks) {
                 continue;
             }
             EXPECT_FALSE(shown.empty()) << known.code << ": " << italian;
-            // The title is a name, and a few pictographs' names are the same in other languages.
-            if (italian != design::title && italian.size() > 4) {
+            // The title is a name, and a few pictographs' names are the same in other languages
+            // (Portuguese's "yin e yang").
+            const bool name = std::string_view(text.note).starts_with("A pictograph's name");
+            if (italian != design::title && italian.size() > 4 && !name) {
                 EXPECT_NE(shown, italian) << known.code;
             }
             // "\r\n" in, "\r\n" out: no bare line feed.

@@ -3,6 +3,8 @@
 // wrong argument quoted so that it cannot drive the terminal.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -60,7 +62,8 @@ TEST_P(CommandLine, ReadsTheOptions) {
     EXPECT_EQ(options.exitStatus, c.exitStatus);
     EXPECT_EQ(options.start, c.start);
     EXPECT_EQ(err.text(), c.error);
-    EXPECT_EQ(out.text(), c.help ? usage : "");
+    // The help, then the languages it speaks, by code and own name.
+    EXPECT_EQ(out.text(), c.help ? std::string(usage) + "  " + languageList(78, "  ") + "\n" : "");
 }
 
 using Start = Viewport::Start;
@@ -147,10 +150,27 @@ TEST(CommandLine, PlaysAndSpeaksInTheLanguageAsked) {
         {{"--lingua", "xx"},
          2,
          Language::italian,
-         "zorbelio: unknown language 'xx' for --lingua; it speaks it, en, es, fr, de\n",
+         "zorbelio: unknown language 'xx' for --lingua; the languages it speaks:\n  it (Italiano), en (English), es "
+         "(Español), fr (Français), de (Deutsch),\n  pt (Português), ru (Русский), ar (العربية), hi (हिन्दी), zh "
+         "(中文),\n  ja (日本語), ko (한국어), tr (Türkçe), id (Bahasa Indonesia),\n  vi (Tiếng Việt)\n",
          ""},
-        {{"--lingua"}, 2, Language::italian, "zorbelio: --lingua needs a language: it, en, es, fr, de\n", ""},
-        {{"--lingua="}, 2, Language::italian, "zorbelio: --lingua needs a language: it, en, es, fr, de\n", ""},
+        {{"--lingua"},
+         2,
+         Language::italian,
+         "zorbelio: --lingua needs a language, one of:\n  it (Italiano), en (English), es (Español), fr (Français), de "
+         "(Deutsch),\n  pt (Português), ru (Русский), ar (العربية), hi (हिन्दी), zh (中文),\n  ja (日本語), ko "
+         "(한국어), tr (Türkçe), id (Bahasa Indonesia),\n  vi (Tiếng Việt)\n",
+         ""},
+        {{"--lingua="},
+         2,
+         Language::italian,
+         "zorbelio: --lingua needs a language, one of:\n  it (Italiano), en (English), es (Español), fr (Français), de "
+         "(Deutsch),\n  pt (Português), ru (Русский), ar (العربية), hi (हिन्दी), zh (中文),\n  ja (日本語), ko "
+         "(한국어), tr (Türkçe), id (Bahasa Indonesia),\n  vi (Tiếng Việt)\n",
+         ""},
+        {{"--lingua", "zh-Hans"}, -1, Language::chinese, "", ""},
+        {{"--lingua", "zh_SG"}, -1, Language::chinese, "", ""},
+        {{"--lingua", "ar"}, -1, Language::arabic, "", ""},
         {{"--lingua", "de", "--bogus"},
          2,
          Language::german,
@@ -176,4 +196,38 @@ TEST(CommandLine, PlaysAndSpeaksInTheLanguageAsked) {
         EXPECT_EQ(out.text().empty(), c.helpHead.empty()) << where;
     }
     parseOptions(1, std::vector<const char*>{"zorbelio"}.data());  // the lines in English again
+}
+
+// The help fits a terminal of 80 columns in every language, wide characters counted twice,
+// and its list of languages ends it; German reads the unknown-language line's list as codes and
+// names, not as words of a sentence.
+TEST(CommandLine, TheHelpFitsEightyColumnsInEveryLanguage) {
+    for (const LanguageInfo& known : languages) {
+        const char* argv[] = {"zorbelio", "--lingua", known.code, "--help"};
+        Captured out;
+        Captured err;
+        EXPECT_EQ(parseOptions(4, argv, out.stream(), err.stream()).exitStatus, 0) << known.code;
+        const std::string help = out.text();
+        std::size_t start = 0;
+        for (std::size_t end; (end = help.find('\n', start)) != std::string::npos; start = end + 1) {
+            const std::string line = help.substr(start, end - start);
+            EXPECT_LE(terminalColumns(line), 80) << known.code << ": " << line;
+        }
+        EXPECT_TRUE(help.ends_with("vi (Tiếng Việt)\n")) << known.code;
+        EXPECT_NE(help.find(std::string(known.code) + " (" + known.name + ")"), std::string::npos) << known.code;
+    }
+    const char* argv[] = {"zorbelio", "--lingua", "de", "--lingua", "xx"};
+    Captured out;
+    Captured err;
+    parseOptions(5, argv, out.stream(), err.stream());
+    EXPECT_TRUE(err.text().find("de (Deutsch),\n  pt (Português)") != std::string::npos) << err.text();
+    parseOptions(1, std::vector<const char*>{"zorbelio"}.data());
+}
+
+TEST(CommandLine, CountsATerminalsColumns) {
+    EXPECT_EQ(terminalColumns("Tiếng Việt"), 10);            // precomposed letters
+    EXPECT_EQ(terminalColumns("Tie\xcc\x82\xcc\x81ng"), 5);  // combining accents take none
+    EXPECT_EQ(terminalColumns("中文 64"), 7);
+    EXPECT_EQ(terminalColumns("한국어"), 6);
+    EXPECT_EQ(terminalColumns("हिन्दी"), 5);  // the virama none, the spacing vowel signs one each
 }

@@ -19,6 +19,7 @@ import importlib.machinery
 import importlib.util
 import json
 import os
+import queue
 import re
 import shutil
 import signal
@@ -735,23 +736,38 @@ class FirefoxPage(Page):
                                 ("browser.aboutwelcome.enabled", False), ("toolkit.telemetry.reportingpolicy.firstRun", False),
                                 *prefs]:
                 f.write(f"user_pref({json.dumps(pref)}, {json.dumps(value)});\n")
-        port = free_port()
         env = dict(os.environ, **(environment or {}))
-        command = [FIREFOX, "--no-remote", "--profile", self.profile, "--remote-debugging-port", str(port)]
         if display:
             env["DISPLAY"] = display
-        else:
-            command.append("--headless")
-        self.process = subprocess.Popen(command + ["about:blank"], env=env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.PIPE, text=True)
-        address = None
-        for line in self.process.stderr:
-            if "WebDriver BiDi listening on" in line:
-                address = line.split(" on ")[1].strip()
+        # A Firefox that ends or stays silent before its BiDi server listens (seen once, on a
+        # machine loaded past its cores) is ended and started once more; twice fails the set-up.
+        for attempt in range(2):
+            port = free_port()
+            command = [FIREFOX, "--no-remote", "--profile", self.profile, "--remote-debugging-port", str(port)]
+            if not display:
+                command.append("--headless")
+            self.process = subprocess.Popen(command + ["about:blank"], env=env, stdout=subprocess.DEVNULL,
+                                            stderr=subprocess.PIPE, text=True)
+            lines = queue.Queue()
+            threading.Thread(target=lambda out=self.process.stderr, q=lines: [q.put(line) for line in out] + [q.put(None)],
+                             daemon=True).start()  # drained for the browser's whole life
+            address = None
+            deadline = time.monotonic() + 60
+            while address is None and time.monotonic() < deadline:
+                try:
+                    line = lines.get(timeout=max(0.1, deadline - time.monotonic()))
+                except queue.Empty:
+                    break
+                if line is None:
+                    break
+                if "WebDriver BiDi listening on" in line:
+                    address = line.split(" on ")[1].strip()
+            if address is not None:
                 break
+            self.process.kill()
+            self.process.wait()
         if address is None:
-            raise RuntimeError("Firefox did not start its WebDriver BiDi server")
-        threading.Thread(target=lambda: [None for _ in self.process.stderr], daemon=True).start()  # drained
+            raise SetUpFailed("Firefox did not start its WebDriver BiDi server, twice (in 60 s each)")
         self.socket = websocket.create_connection(address + "/session", suppress_origin=True, timeout=180)
         self.next_id, self.logged, self.lock = 0, [], threading.Lock()
         self.command("session.new", {"capabilities": {"alwaysMatch": {"unhandledPromptBehavior": "ignore"}}})
