@@ -11,11 +11,13 @@ console error and no request outside the page's own files, as DevTools sees them
 installable, with its icons; ESCI. The first frame: the greeting placed by the stylesheet
 alone as the module places it; presses made before the module has come, kept for it, one step
 a press however quick the second (a double click, a double tap across the module's take-over);
-a new pixel ratio followed.
+a new pixel ratio followed. Each language's own files fetched by its page alone, its first frame
+in its own letters.
 
 Usage: page_test.py GROUP SITE_DIR [AXE_JS [SCREENSHOT_DIR]]   (exit 77: no Chromium here)
        page_test.py --groups   (the groups' names, one a line, for the build's list of entries)
-  GROUP: first_frame, compact (phones), tablets, taps, reader or languages, each an entry of its own
+  GROUP: first_frame, compact (phones), tablets, taps, reader, languages or language_files, each an entry
+         of its own
   SCREENSHOT_DIR gets phone-upright.png, a phone's screen in the middle of a turn
 """
 import json
@@ -25,7 +27,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browsers import (GREETING, STEP_PRESS_INTERVAL, TEXTS, TEXTS_IN, ChromiumPage, Server,  # noqa: E402
-                      SetUpFailed, check, failures, texts_ready)
+                      SetUpFailed, check, failures, texts_ready, unhashed)
 from page_checks import QUICK, STEPS  # noqa: E402
 
 LAID_OUT = ["Command2", "Command1", "Label1", "Label2", "tableCanvas", "table"]
@@ -653,12 +655,14 @@ def italian_whatever_the_browser_prefers(site):
 
 
 def offline_in_every_language(page):
-    """Once visited, the page plays offline in every language."""
+    """Once visited in a language, the page plays offline in it: every language's here."""
     page.open()
     page.until(lambda: page.js("return !!navigator.serviceWorker.controller"), 2)
     page.open()  # now under its service worker
     if not page.wait(lambda: page.js("return !!navigator.serviceWorker.controller"), "no service worker took the page"):
         return
+    for code, texts in TEXTS_IN.items():  # each language's own files, kept once its page has had them
+        page.open(url=f"{page.url}?lingua={code}", greeting=texts["greeting"])
     page.offline(True)
     try:
         for code, texts in TEXTS_IN.items():
@@ -678,6 +682,83 @@ def languages_group(page, site):
     print("Italian in a browser that prefers English", flush=True)
 
 
+# The languages whose own files a first visit is checked with: one of each script but Latin's,
+# and Vietnamese, whose letters' marks are the texts' face's.
+OWN_LETTERS = ["ru", "ar", "hi", "zh", "vi"]
+# Until the page is first seen: its message, its language and the faces that have come.
+FIRST_SEEN = """
+(function watch() {
+  requestAnimationFrame(() => {
+    const main = document.getElementById('frmMain'), shown = document.getElementById('messageShown');
+    if (!main || getComputedStyle(main).visibility === 'hidden') return watch();
+    window.zorbelioFirstSeen = {text: shown.textContent, lang: document.documentElement.lang,
+      loaded: [...document.fonts].filter((f) => f.status === 'loaded').map((f) => f.family)};
+  });
+})();"""
+
+
+def language_files_of(site):
+    """Each language's own files, by its code, as the site has them: lang/CODE.json and the
+    fonts of its letters (fonts/NAME-CODE.woff2), unhashed, as the server records requests."""
+    own = {}
+    for root, _, names in os.walk(site):
+        for name in names:
+            path = "/" + unhashed(os.path.relpath(os.path.join(root, name), site))
+            for code in TEXTS_IN:
+                if path == f"/lang/{code}.json" or path.endswith(f"-{code}.woff2"):
+                    own.setdefault(code, set()).add(path)
+    return own
+
+
+def platform_fonts(page, selector):
+    """The fonts Chromium draws an element's text with: (family, whether it is the page's own)."""
+    root = page.cdp("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
+    node = page.cdp("DOM.querySelector", {"nodeId": root, "selector": selector})["nodeId"]
+    return [(f["familyName"], f["isCustomFont"]) for f in page.cdp("CSS.getPlatformFontsForNode", {"nodeId": node})["fonts"]]
+
+
+def language_files(site):
+    """A language's own files (its texts, its letters' fonts) come only to its own page: a first
+    visit to the Italian page asks for none of them, one to ?lingua=CODE for its own alone; and
+    its first frame is already in that language, drawn in its own letters' faces, loaded (no
+    font of the system's), as are the names in the choice of language after it."""
+    own = language_files_of(site)
+    check(set(own) == set(TEXTS_IN) - {"it"}, f"the languages with files of their own: {sorted(own)}")
+    everyone = set().union(*own.values())
+    for code in ["it"] + OWN_LETTERS:
+        texts = TEXTS_IN[code]
+        server = Server(site)
+        page = ChromiumPage(server.origin + "/")
+        try:
+            page.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_SEEN})
+            page.open(url=server.origin + ("/" if code == "it" else f"/?lingua={code}"), greeting=texts["greeting"])
+            page.wait(lambda: not page.js("return document.getElementById('languages').hidden"),
+                      f"{code}: the choice of language never showed")
+            seen = page.js("return window.zorbelioFirstSeen")
+            fetched = everyone & set(server.asked)
+            check(fetched == own.get(code, set()), f"{code}: a first visit fetched {sorted(fetched)} of the languages' "
+                  f"files, not {sorted(own.get(code, set()))}")
+            families = page.js("return window.zorbelioLanguage ? window.zorbelioLanguage.files.fonts.map((f) => "
+                               "f.family) : []")
+            check(seen is not None and seen["text"] == texts["greeting"] and seen["lang"] == code and
+                  set(families) <= set(seen["loaded"]),
+                  f"{code}: the first frame seen was {seen}, not the greeting in {code} with {families} loaded")
+            page.cdp("DOM.enable")
+            page.cdp("CSS.enable")
+            for selector in ["#messageShown", "#Command2", "#Command1"] + [f"#languages [hreflang={c}]" for c in TEXTS_IN]:
+                drawn = platform_fonts(page, selector)
+                check(drawn and all(custom and family.startswith("Zorbelio ") for family, custom in drawn),
+                      f"{code}: {selector} is drawn with {drawn}, not the page's own fonts alone")
+                if selector == "#messageShown" and families:
+                    check(any(family in families for family, _ in drawn),
+                          f"{code}: the greeting is drawn with {drawn}, none of its own letters' {families}")
+        finally:
+            page.quit()
+            server.close()
+    print(f"a first visit in it, {', '.join(OWN_LETTERS)}: each language's own files alone, its greeting in the "
+          "first frame in its own letters' faces, every name of the choice in the page's fonts", flush=True)
+
+
 # The checks in groups, each an entry of its own, with a browser and a server of its own.
 GROUPS = {
     "first_frame": lambda page, site, axe, shots: first_frame_group(page, site),
@@ -687,6 +768,7 @@ GROUPS = {
     "taps": lambda page, site, axe, shots: taps_group(page),
     "reader": lambda page, site, axe, shots: reader_group(page, axe),
     "languages": lambda page, site, axe, shots: languages_group(page, site),
+    "language_files": lambda page, site, axe, shots: language_files(site),
 }
 
 
