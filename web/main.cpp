@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <string>
 #include <utility>
@@ -72,6 +73,22 @@ EM_BOOL onResize(int /*type*/, const EmscriptenUiEvent* /*event*/, void* /*data*
     return EM_FALSE;
 }
 
+// The page's language's messages, as the boot script hands them over from its file ([italian,
+// text] pairs; null for Italian), for the core's translated().
+void provideCatalogue(const emscripten::val& catalogue) {
+    if (!catalogue.isArray()) return;
+    std::vector<std::pair<std::string, std::string>> messages;
+    const int count = catalogue["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+        const emscripten::val message = catalogue[i];
+        messages.emplace_back(message[0].as<std::string>(), message[1].as<std::string>());
+    }
+    const auto lang = emscripten::val::global("document")["documentElement"]["lang"].as<std::string>();
+    if (const auto language = zorbelio::languageFor(lang)) {
+        zorbelio::catalogue::provideTranslations(*language, std::move(messages));
+    }
+}
+
 }  // namespace
 
 int main() {
@@ -84,18 +101,10 @@ int main() {
     if (pressed.isNull()) return 0;
     // The page's language's messages, from its file (none for Italian, the program's own), before
     // anything is said in it.
-    const emscripten::val catalogue = pressed["catalogue"];
-    if (catalogue.isArray()) {
-        std::vector<std::pair<std::string, std::string>> messages;
-        const int count = catalogue["length"].as<int>();
-        for (int i = 0; i < count; ++i) {
-            const emscripten::val message = catalogue[i];
-            messages.emplace_back(message[0].as<std::string>(), message[1].as<std::string>());
-        }
-        const auto lang = emscripten::val::global("document")["documentElement"]["lang"].as<std::string>();
-        if (const auto language = zorbelio::languageFor(lang)) {
-            zorbelio::catalogue::provideTranslations(*language, std::move(messages));
-        }
+    try {
+        provideCatalogue(pressed["catalogue"]);
+    } catch (const std::exception&) {
+        return 1;  // no memory for them: the module cannot start
     }
     const emscripten::val lastStep = pressed["lastStep"];
     if (lastStep.isNumber()) stepPresses = zorbelio::StepPresses(lastStep.as<double>());

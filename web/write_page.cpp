@@ -481,8 +481,9 @@ std::string languageFiles() {
     for (const LanguageInfo& known : languages) {
         if (known.language == Language::italian) continue;
         const std::string file = languageFileName(known);
-        list += std::string(list.size() > 1 ? "," : "") + "\n    " + jsonString(known.code) +
-                R"(: { texts: { file: "@FILE:)" + file + R"(@", integrity: "@INTEGRITY:)" + file + R"(@" }, fonts: [)";
+        list.append(list.size() > 1 ? "," : "").append("\n    ").append(jsonString(known.code));
+        list.append(R"(: { texts: { file: "@FILE:)").append(file).append(R"(@", integrity: "@INTEGRITY:)");
+        list.append(file).append(R"(@" }, fonts: [)");
         std::string fonts;
         for (const Letters& cut : cuts) {
             if (cut.font->names || cut.language != known.language) continue;
