@@ -50,10 +50,13 @@ Motion browserMotion() {
     return less ? Motion::reduced : Motion::full;
 }
 
-// A box's place, and its size unless the element is sized to its text.
-void setBox(const val& element, const Rect& box, bool sized) {
+// A box's place, and its size unless the element is sized to its text; such an element keeps
+// its box's top-right corner where the layout is mirrored, `windowWidth` from the left.
+void setBox(const val& element, const Rect& box, bool sized, bool mirrored = false, int windowWidth = 0) {
     val style = element["style"];
-    style.set("left", px(box.x));
+    const bool fromRight = mirrored && !sized;
+    style.set("left", fromRight ? std::string("auto") : px(box.x));
+    style.set("right", fromRight ? px(windowWidth - box.x - box.width) : std::string(mirrored ? "auto" : ""));
     style.set("top", px(box.y));
     style.set("width", sized ? px(box.width) : std::string());
     style.set("height", sized ? px(box.height) : std::string());
@@ -84,6 +87,8 @@ void WebFace::start() {
     layout();
     sequencer_->start();
     byId(ids::page).call<void>("removeAttribute", std::string("aria-busy"));
+    // The choice of language shows once placed, until the first table.
+    if (state().table.empty()) byId(ids::languages).set("hidden", false);
 }
 
 void WebFace::layout() {
@@ -110,7 +115,7 @@ void WebFace::place(const Layout& layout) const {
         const Layout::Placement placed = layout.place(control.control);
         val element = byId(control.name);
         const bool centred = control.control == Control::result && layout.resultCentred();
-        setBox(element, placed.box, !control.sizedToText || centred);
+        setBox(element, placed.box, !control.sizedToText || centred, layout.mirrored(), viewport_.windowSize().width);
         element["style"].set("fontSize", px(placed.fontPixels));
     }
     centreResult(layout);
@@ -118,6 +123,33 @@ void WebFace::place(const Layout& layout) const {
     setBox(byId(ids::grid), layout.box(Control::table), true);
     for (std::size_t number = 0; number < cells_.size(); ++number) {
         setBox(cells_[number], layout.cellInTable(static_cast<int>(number)), true);
+    }
+    placeChoice(layout.languageChoice());
+}
+
+void WebFace::placeChoice(const Layout::LanguageChoice& choice) const {
+    // The choice lies on its room, each language's link (the page's, in the order of
+    // `languages`) at its box in the room, by its name's lines; on the smallest phones the room
+    // scrolls, the keyboard's link kept in view.
+    val nav = byId(ids::languages);
+    setBox(nav, choice.room, true);
+    nav["style"].set("overflowY", choice.scrolls ? "auto" : "");
+    const val links = nav["children"];
+    for (std::size_t k = 0; k < choice.items.size(); ++k) {
+        const Layout::ChoiceItem& item = choice.items[k];
+        val link = links[static_cast<int>(k)];
+        Rect box = item.box;
+        box.x -= choice.room.x;
+        box.y -= choice.room.y;
+        setBox(link, box, true);
+        link["style"].set("fontSize", px(choice.fontPixels));
+        if (link["textContent"].as<std::string>() != item.label) link.set("textContent", item.label);
+    }
+    const val focused = document()["activeElement"];
+    if (choice.scrolls && nav.call<bool>("contains", focused)) {
+        val where = val::object();
+        where.set("block", "nearest");
+        focused.call<void>("scrollIntoView", where);
     }
 }
 

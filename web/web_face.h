@@ -50,8 +50,9 @@ protected:
     void showChange(Part part) override;
 
 private:
-    Layout layoutNow() const { return Layout(viewport_, insets_, uprightRule); }
+    Layout layoutNow() const { return Layout(viewport_, insets_, uprightRule, Layout::directionOf(language())); }
     void place(const Layout& layout) const;
+    void placeChoice(const Layout::LanguageChoice& choice) const;
     void showResult();
     // In a compact arrangement, the revealed symbol's ink about the centre of its box.
     void centreResult(const Layout& layout) const;

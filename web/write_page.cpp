@@ -94,6 +94,15 @@ std::string firstFrameTexts(Language language) {
     return safe;
 }
 
+// The codes of the languages written right to left, as a JavaScript array: ["ar"].
+std::string rightToLeftCodes() {
+    std::string codes;
+    for (const LanguageInfo& known : languages) {
+        if (known.rightToLeft) codes += std::string(codes.empty() ? "" : ", ") + jsonString(known.code);
+    }
+    return "[" + codes + "]";
+}
+
 // A language's file, lang/CODE.json, which the page fetches only when the address asks for that
 // language: its first frame's texts, and its catalogue for the module (each message as its
 // Italian, with "\n" for a line break, and its translation), which the module is given before
@@ -111,7 +120,8 @@ std::string languageFile(Language language) {
 std::string languageFileName(const LanguageInfo& known) { return std::string("lang/") + known.code + ".json"; }
 
 // The head's script: the language the address asks for (?lingua=CODE, by the core's rule), as
-// <html lang>, and the page kept unseen until the boot script has put its texts in, so that no
+// <html lang> (and <html dir>, right to left for a language written so, which mirrors the
+// stylesheet's arrangements), and the page kept unseen until the boot script has put its texts in, so that no
 // Italian shows first; and that language's files (its texts, its letters' fonts) asked for at
 // once, while the page is still being read, for the boot script to take (zorbelioLanguage):
 // each with its hash, which the boot script checks, and the version the page is of (both filled
@@ -124,6 +134,9 @@ std::string languageScript(const std::string& files) {
            "\") return;\n"
            "  const root = document.documentElement;\n"
            "  root.lang = lingua;\n"
+           "  if (" +
+           rightToLeftCodes() +
+           ".includes(lingua)) root.dir = \"rtl\";\n"
            "  root.classList.add(\"translating\");\n"
            "  const files = " +
            files +
@@ -134,7 +147,7 @@ std::string languageScript(const std::string& files) {
            "    credentials: \"same-origin\", signal: aborter ? aborter.signal : undefined,\n"
            "    integrity: subtle ? undefined : file.integrity }));\n"
            "  for (const answer of early) answer.catch(() => {});  // the boot script's to judge\n"
-           "  const language = { code: lingua, files, early, aborter, taken: false };\n"
+           "  const language = { code: lingua, dir: root.dir, files, early, aborter, taken: false };\n"
            "  window.zorbelioLanguage = language;\n"
            "  document.addEventListener(\"DOMContentLoaded\", () => {\n"
            "    if (!language.taken) root.classList.remove(\"translating\");\n"
@@ -190,34 +203,50 @@ std::string mediaQuery(Layout::Arrangement arrangement) {
 
 // An arrangement's rules, for the windows that get it: the same formulas the core's Layout
 // works out, each control's box and font; the design's also gives each control its face,
-// weight and colour, which the compact arrangements keep.
+// weight and colour, which the compact arrangements keep. Right to left (the page's <html
+// dir="rtl">), the mirrored formulas' boxes and fonts, over the others: a control sized to its
+// text keeps its box's top-right corner there.
 std::string arrangementRules(Layout::Arrangement arrangement, bool withRound, const std::string& outer) {
     const bool designed = arrangement == Layout::Arrangement::designed;
-    const Layout::Formulas& f = Layout::formulas(arrangement);
     const std::string indent = designed ? outer : outer + "  ";
     std::ostringstream out;
     if (!designed) out << outer << "@media " << mediaQuery(arrangement) << " {\n";
-    out << indent << ":root {";
-    for (const Length& part : f.named) out << " " << part.definition(withRound) << ";";
-    out << " --focus-width: " << f.focusWidth.css(withRound) << "; }\n";
-    for (const design::ControlDesign& control : design::controls) {
-        const Layout::BoxFormula& box = f.controls.at(static_cast<std::size_t>(control.control));
-        const bool table = control.control == Control::table;
-        // The grid of cells lies on the table's canvas, and the choice of language on its place
-        // before the first table.
-        out << indent << "#" << control.name
-            << (table ? std::string(", #") + web::ids::grid + ", #" + web::ids::languages : "")
-            << " { left: " << box.x.css(withRound) << "; top: " << box.y.css(withRound);
-        const bool centred = control.control == Control::result && f.resultCentred;
-        if (!control.sizedToText || centred)
-            out << "; width: " << box.width.css(withRound) << "; height: " << box.height.css(withRound);
-        if (!table && designed) {
-            out << "; font: " << web::cssFont(control.face, box.font.css(withRound), control.bold, control.italic, true)
-                << "; color: " << cssColour(control.colour);
-        } else if (!table) {
-            out << "; font-size: " << box.font.css(withRound);
+    for (const Layout::Direction direction : {Layout::Direction::leftToRight, Layout::Direction::rightToLeft}) {
+        const bool mirrored = direction == Layout::Direction::rightToLeft;
+        const Layout::Formulas& f = Layout::formulas(arrangement, direction);
+        const std::string scope = mirrored ? "html[dir=\"rtl\"]" : "";
+        out << indent << (mirrored ? scope : std::string(":root")) << " {";
+        for (const Length& part : f.named) out << " " << part.definition(withRound) << ";";
+        out << " --focus-width: " << f.focusWidth.css(withRound) << "; }\n";
+        for (const design::ControlDesign& control : design::controls) {
+            const Layout::BoxFormula& box = f.controls.at(static_cast<std::size_t>(control.control));
+            const bool table = control.control == Control::table;
+            const bool centred = control.control == Control::result && f.resultCentred;
+            const bool sized = !control.sizedToText || centred;
+            const auto selector = [&scope](const std::string& id) {
+                std::string text = scope.empty() ? "#" : scope + " #";
+                return text.append(id);
+            };
+            // The grid of cells lies on the table's canvas, and the choice of language on its
+            // place before the first table.
+            out << indent << selector(control.name);
+            if (table) out << ", " << selector(web::ids::grid) << ", " << selector(web::ids::languages);
+            if (mirrored && !sized) {
+                out << " { left: auto; right: " << (Length::windowWidth() - box.x - box.width).css(withRound);
+            } else {
+                out << " { left: " << box.x.css(withRound) << (mirrored ? "; right: auto" : "");
+            }
+            out << "; top: " << box.y.css(withRound);
+            if (sized) out << "; width: " << box.width.css(withRound) << "; height: " << box.height.css(withRound);
+            if (!table && designed && !mirrored) {
+                out << "; font: "
+                    << web::cssFont(control.face, box.font.css(withRound), control.bold, control.italic, true)
+                    << "; color: " << cssColour(control.colour);
+            } else if (!table) {
+                out << "; font-size: " << box.font.css(withRound);
+            }
+            out << "; }\n";
         }
-        out << "; }\n";
     }
     if (!designed) out << outer << "}\n";
     return out.str();
@@ -251,7 +280,8 @@ std::string stylesheetColours(Colour background) {
 
 // After ESCI the page holds the line that says so and, under it, the button that plays again,
 // one after the other: at the line's margin from the window's edges (and a phone's notch), the
-// button as far under the line, both in the line's type, the button in the buttons' face and
+// button as far under the line (and in from the left, or from the right when the page runs
+// right to left), both in the line's type, the button in the buttons' face and
 // at least a finger's target each way, its caption wrapped inside the window. The line without
 // JavaScript has the same font and colour.
 std::string stylesheetEnded() {
@@ -277,6 +307,9 @@ std::string stylesheetEnded() {
         << " padding: 0 " << margin << "; overflow-wrap: break-word;"
         << " font: " << web::cssFont(button.face, type, button.bold, button.italic, true)
         << "; color: " << cssColour(button.colour) << "; }\n";
+    // Right to left, the button as far in from the right.
+    css << "html[dir=\"rtl\"] " << inPage << web::ids::playAgain << " { margin: " << margin << " " << inset("right")
+        << " " << margin << " 0; }\n";
     return css.str();
 }
 

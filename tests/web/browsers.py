@@ -78,6 +78,18 @@ def _step_press_interval():
     return int(found.group(1)) / 1000
 
 
+def _right_to_left():
+    """The codes of the languages written right to left (core/language.h's `languages`, each
+    with its rightToLeft), read from where they stand."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "core", "language.h")
+    with open(path, encoding="utf-8") as f:
+        found = re.findall(r'\{Language::\w+, "(\w+)", "[^"]*", Script::\w+, true\}', f.read())
+    if not found:
+        raise RuntimeError(f"no language written right to left in {path}")
+    return set(found)
+
+
+RIGHT_TO_LEFT = _right_to_left()
 STEP_PRESS_INTERVAL = _step_press_interval()
 # A player's pace: the interval, and a little more for a browser's coarsened event times.
 PRESS_PACE = STEP_PRESS_INTERVAL + 0.03

@@ -15,8 +15,8 @@ import sys
 import tempfile
 import threading
 
-from browsers import (DOWN, END, ENTER, GREETING, HOME, LEFT, RIGHT, SHIFT, SPACE, TAB, UP, Server,  # noqa: F401
-                      STEP_PRESS_INTERVAL, TEXTS, TEXTS_IN, SetUpFailed, check, failures, site_facts, unhashed)
+from browsers import (DOWN, END, ENTER, GREETING, HOME, LEFT, RIGHT, RIGHT_TO_LEFT, SHIFT, SPACE, TAB, UP,  # noqa: F401
+                      Server, STEP_PRESS_INTERVAL, TEXTS, TEXTS_IN, SetUpFailed, check, failures, site_facts, unhashed)
 
 # The page's texts, as the core has them (browsers.TEXTS).
 STEPS, HARDER, REVEAL = TEXTS["steps"], TEXTS["harder"], TEXTS["reveal"]
@@ -1089,25 +1089,75 @@ def first_checks(page):
     selection(page)
 
 
+# The languages a whole turn is played in in every engine: the page's own, the one written right
+# to left, and two whose scripts need fonts of their own (Chinese's, Devanagari's). Chromium
+# plays the others too (page_test.py's turns).
+EVERY_ENGINE_LANGUAGES = ("it", "ar", "zh", "hi")
+
+
+def italian_texts(texts):
+    """The Italian page's texts that `texts` (another language's) says otherwise: each whole,
+    the spoken reveal's parts around the symbol's name."""
+    found = []
+    for key, italian in TEXTS.items():
+        own = texts.get(key)
+        if key in ("code", "name", "symbolNames") or italian == own:
+            continue
+        if key in ("revealSpoken", "resultSpoken"):
+            found += [part.strip() for part in italian.split("{symbol}") if len(part.strip()) > 3]
+        elif isinstance(italian, list):
+            found += [text for i, text in enumerate(italian) if own is None or own[i] != text]
+        else:
+            found.append(italian)
+    return found
+
+
+# Every text the page shows or says now: what it shows, the title, the description and every
+# accessible name it gives.
+PAGE_WORDS = """
+    return [document.title, document.body.innerText, document.querySelector('meta[name=description]').content,
+            ...[...document.querySelectorAll('[aria-label]')].map((e) => e.getAttribute('aria-label'))].join('\\n');"""
+
+
+def nothing_italian(page, e, texts, when):
+    if texts["code"] == TEXTS["code"]:
+        return
+    words = page.js(PAGE_WORDS)
+    left = [text for text in italian_texts(texts) if text in words]
+    check(not left, f"{e}: Italian left on the page {when}: {left}")
+
+
+def turn_in(page, code):
+    """A whole turn in a language the address asks for (?lingua=CODE): the first frame, <html
+    lang> and dir, the title, the live region and every text in it, the cells' names, the reveal,
+    nothing Italian left at any step; and the 12 multiples alike."""
+    e, texts = page.engine, TEXTS_IN[code]
+    page.open(url=f"{page.url}?lingua={code}", greeting=texts["greeting"])
+    seen = page.js("""return {lang: document.documentElement.lang, dir: document.documentElement.dir || 'ltr',
+        title: document.title, spoken: document.getElementById('messageSpoken').textContent,
+        choice: document.getElementById('languages').getAttribute('aria-label'),
+        current: [...document.querySelectorAll('#languages [aria-current]')].map(a => a.hreflang),
+        translating: document.documentElement.classList.contains('translating')}""")
+    check(seen == {"lang": code, "dir": "rtl" if code in RIGHT_TO_LEFT else "ltr", "title": texts["title"],
+                   "spoken": texts["greetingSpoken"], "choice": texts["languageChoice"], "current": [code],
+                   "translating": False},
+          f"{e}: ?lingua={code} gives {seen}")
+    nothing_italian(page, e, texts, "at the greeting")
+    whole_turn(page, texts)
+    nothing_italian(page, e, texts, "at the reveal")
+    page.click_step()
+    nothing_italian(page, e, texts, "in the next turn")
+    multiples_alike(page, f"in {code}")
+
+
 def languages(page):
-    """A whole turn in each language the address asks for (?lingua=CODE): the first frame,
-    <html lang>, the title, the live region and every text in it, the cells' names, and the 12
-    multiples alike; a request read as the core reads it, Italian for none or an unknown one;
-    and the choice of language on the greeting, by keyboard, to the page in that language."""
+    """A whole turn in each of EVERY_ENGINE_LANGUAGES (turn_in); a request read as the core
+    reads it, Italian for none or an unknown one; and the choice of language on the greeting, by
+    keyboard, to the page in that language."""
     e = page.engine
-    for code, texts in TEXTS_IN.items():
-        page.open(url=f"{page.url}?lingua={code}", greeting=texts["greeting"])
-        seen = page.js("""return {lang: document.documentElement.lang, title: document.title,
-            spoken: document.getElementById('messageSpoken').textContent,
-            choice: document.getElementById('languages').getAttribute('aria-label'),
-            current: [...document.querySelectorAll('#languages [aria-current]')].map(a => a.hreflang),
-            translating: document.documentElement.classList.contains('translating')}""")
-        check(seen == {"lang": code, "title": texts["title"], "spoken": texts["greetingSpoken"],
-                       "choice": texts["languageChoice"], "current": [code], "translating": False},
-              f"{e}: ?lingua={code} gives {seen}")
-        whole_turn(page, texts)
-        page.click_step()
-        multiples_alike(page, f"in {code}")
+    played = [code for code in EVERY_ENGINE_LANGUAGES if code in TEXTS_IN]
+    for code in played:
+        turn_in(page, code)
     for asked, code in [("EN-gb", "en"), ("de_DE.UTF-8", "de"), ("xx", "it"), ("", "it")]:
         page.open(url=f"{page.url}?lingua={asked}", greeting=TEXTS_IN[code]["greeting"])
         lang = page.js("return document.documentElement.lang")
@@ -1116,10 +1166,10 @@ def languages(page):
     page.open()
     page.js("document.getElementById('Command2').focus()")
     order = []
-    for _ in range(6):
+    for _ in range(len(TEXTS_IN) + 1):
         page.keys(TAB)
         order.append(page.js("const a = document.activeElement; return a.id || a.hreflang || a.tagName"))
-    check(order == ["Command1", "it", "en", "es", "fr", "de"],
+    check(order == ["Command1", *TEXTS_IN],
           f"{e}: Tab from the step button goes {order}, not to ESCI and then to each language")
     page.js("document.querySelector('#languages [hreflang=de]').focus()")
     if page.keys_press_buttons:
@@ -1128,8 +1178,8 @@ def languages(page):
         page.js("document.activeElement.click()")
     page.wait(lambda: page.message() == TEXTS_IN["de"]["greeting"],
               f"{e}: Enter on Deutsch did not give the German page: {page.message()!r}", seconds=30)
-    print(f"{e}: a whole turn in {', '.join(TEXTS_IN)}; requests read as the core reads them; the choice by keyboard",
-          flush=True)
+    print(f"{e}: a whole turn in {', '.join(played)}, nothing Italian left; requests read as the core reads them; "
+          "the choice by keyboard, after the buttons, to every language", flush=True)
 
 
 # The sizes the ended page is seen at: phones and tablets upright and lying, the design, a large screen.

@@ -11,13 +11,15 @@ console error and no request outside the page's own files, as DevTools sees them
 installable, with its icons; ESCI. The first frame: the greeting placed by the stylesheet
 alone as the module places it; presses made before the module has come, kept for it, one step
 a press however quick the second (a double click, a double tap across the module's take-over);
-a new pixel ratio followed. Each language's own files fetched by its page alone, its first frame
-in its own letters.
+a new pixel ratio followed. Every language: each text in its box with no word cut at every
+arrangement, no glyph a missing-glyph box and every letter the page's own font's, the choice of
+language on the table's place; a whole turn in each; Arabic's page mirrored. Each language's own
+files fetched by its page alone, its first frame in its own letters.
 
 Usage: page_test.py GROUP SITE_DIR [AXE_JS [SCREENSHOT_DIR]]   (exit 77: no Chromium here)
        page_test.py --groups   (the groups' names, one a line, for the build's list of entries)
-  GROUP: first_frame, compact (phones), tablets, taps, reader, languages or language_files, each an entry
-         of its own
+  GROUP: first_frame, compact (phones), tablets, taps, reader, languages, fits_1 to fits_3 (a third
+    of the languages each), turns, mirrored or language_files, each an entry of its own
   SCREENSHOT_DIR gets phone-upright.png, a phone's screen in the middle of a turn
 """
 import json
@@ -26,9 +28,9 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browsers import (GREETING, STEP_PRESS_INTERVAL, TEXTS, TEXTS_IN, ChromiumPage, Server,  # noqa: E402
-                      SetUpFailed, check, failures, texts_ready, unhashed)
-from page_checks import QUICK, STEPS  # noqa: E402
+from browsers import (DOWN, GREETING, LEFT, RIGHT, STEP_PRESS_INTERVAL, TAB, TEXTS, TEXTS_IN,  # noqa: E402
+                      ChromiumPage, Server, SetUpFailed, check, failures, texts_ready, unhashed)
+from page_checks import EVERY_ENGINE_LANGUAGES, QUICK, STEPS, turn_in  # noqa: E402
 
 LAID_OUT = ["Command2", "Command1", "Label1", "Label2", "tableCanvas", "table"]
 
@@ -43,19 +45,22 @@ def places(page):
 def first_frame_layout(page):
     """The page's stylesheet places everything as the module does, before the module has run:
     the same pixels once the module's own places are taken away again."""
-    for width, height, ratio in [(360, 640, 3), (320, 480, 1), (640, 360, 2), (412, 915, 3), (768, 1024, 2),
-                                 (1001, 677, 1), (1366, 768, 1), (1920, 1080, 2)]:
-        if not page.open(width, height, ratio, mobile=width < 400):
+    for width, height, ratio, code in [(360, 640, 3, "it"), (320, 480, 1, "it"), (640, 360, 2, "it"),
+                                       (412, 915, 3, "it"), (768, 1024, 2, "it"), (1001, 677, 1, "it"),
+                                       (1366, 768, 1, "it"), (1920, 1080, 2, "it"), (360, 640, 3, "ar"),
+                                       (640, 360, 2, "ar"), (768, 1024, 2, "ar"), (1366, 768, 1, "ar")]:
+        if not page.open(width, height, ratio, url=f"{page.url}?lingua={code}", greeting=TEXTS_IN[code]["greeting"],
+                         mobile=width < 400):
             continue
         placed = places(page)
-        page.js("""for (const id of arguments[0]) for (const p of ['left', 'top', 'width', 'height'])
+        page.js("""for (const id of arguments[0]) for (const p of ['left', 'right', 'top', 'width', 'height'])
                        document.getElementById(id).style.removeProperty(p);
                    const root = document.documentElement.style;
                    for (const p of [...root]) if (p.startsWith('--')) root.removeProperty(p);""", LAID_OUT)
         styled = places(page)
         differ = [(a, b) for a, b in zip(placed, styled)
                   if a[5:] != b[5:] or any(abs(x - y) > 0.01 for x, y in zip(a[1:5], b[1:5]))]
-        check(not differ, f"the first frame is not the module's layout at {width}x{height}: {differ}")
+        check(not differ, f"the first frame is not the module's layout in {code} at {width}x{height}: {differ}")
 
 
 # A double tap across the module's take-over: a press of PROVACI kept by the boot script just
@@ -569,58 +574,232 @@ def boxed_texts(texts):
     }
 
 
-# Each arrangement: the design and a larger window, phones upright and lying, tablets upright.
-FIT_SIZES = [(800, 600), (1280, 800), (360, 640), (390, 844), (412, 915), (640, 360), (844, 390), (768, 1024),
-             (820, 1180)]
+# Each arrangement: the design, a larger window and a large screen; phones upright and lying,
+# the smallest among them (where the choice of language scrolls); tablets upright.
+FIT_SIZES = [(800, 600), (1280, 800), (1920, 1080), (320, 480), (480, 320), (360, 640), (390, 844), (412, 915),
+             (640, 360), (844, 390), (768, 1024), (820, 1180)]
+
+# Where a line of a text breaks, in the page: each grapheme's line, from its boxes. A break
+# between two letters or digits cuts a word, but for Chinese and Japanese between ideographs
+# or kana (never inside a number or a Latin word there). Defines cuts(holder, breaksBetween),
+# the places a holder's text is broken inside a word, as [before, after] pairs.
+LINE_BREAKS = r"""
+    const graphemes = new Intl.Segmenter(undefined, {granularity: 'grapheme'});
+    const wordy = /[\p{L}\p{N}\p{M}]/u, ideographic = /[\p{scx=Han}\p{scx=Hiragana}\p{scx=Katakana}]/u;
+    const cuts = (holder, ideographs) => {
+      const found = [], range = document.createRange();
+      for (const node of holder.childNodes) {
+        if (node.nodeType !== Node.TEXT_NODE) continue;
+        let before = '', top = null, height = 0;
+        for (const {segment, index} of graphemes.segment(node.data)) {
+          range.setStart(node, index);
+          range.setEnd(node, index + segment.length);
+          const box = [...range.getClientRects()].find((r) => r.width > 0 || r.height > 0);
+          if (box) {
+            if (top !== null && box.top >= top + height / 2 && wordy.test(before) && wordy.test(segment) &&
+                !(ideographs && (ideographic.test(before) || ideographic.test(segment))))
+              found.push(before + '|' + segment);
+            top = box.top;
+            height = box.height;
+          }
+          before = segment;
+        }
+      }
+      return found;
+    };"""
 
 
-def fits(page):
-    """Every text inside its box in every language at every arrangement, as the browser lays it
-    out in the page's own fonts: none cut, none wrapped out of its box, no word broken; and the
-    choice of language inside the window, its targets 48 by 48 px or more, 8 px apart, over
-    nothing else, its names whole."""
+def choice_checks(where, width, height, code, seen):
+    """The choice of language as the page shows it at one size: a link to each language, in the
+    order of the core's, by its own name (its lines the core's), in its own language; the page's
+    own marked; each 48 by 48 px or more, 8 px from the next, all on the table's place (the
+    room), whole, clear of the other controls; the type the message's where the room has it,
+    never larger, never under 12 px; scrolled within the room where it is taller."""
+    links, room, message = seen["links"], seen["room"], seen["message"]
+    check([link["code"] for link in links] == list(TEXTS_IN), f"{where}: the choice offers {[l['code'] for l in links]}")
+    check(seen["roomIsTable"], f"{where}: the choice lies at {room}, not on the table's place")
+    for i, link in enumerate(links):
+        lang, (x, y, w, h) = link["code"], link["box"]
+        own = TEXTS_IN.get(lang, {})
+        check(link["lang"] == lang and link["hreflang"] == lang and link["text"].replace("\n", " ") == own.get("name"),
+              f"{where}: the link to {lang} is {link}")
+        check(link["current"] == (lang == code), f"{where}: {lang} marked current: {link['current']}")
+        check(w >= 48 and h >= 48, f"{where}: {lang}'s target is {w}x{h}")
+        check(not link["cut"], f"{where}: {lang}'s name is cut in its box {w}x{h}")
+        check(link["font"] == links[0]["font"], f"{where}: {lang}'s name at {link['font']} px, {links[0]['font']} the first's")
+        inside_across = x >= room[0] - 0.5 and x + w <= room[0] + room[2] + 0.5
+        inside_down = seen["scrolls"] or (y >= room[1] - 0.5 and y + h <= room[1] + room[3] + 0.5)
+        check(inside_across and inside_down, f"{where}: {lang} at {link['box']} is off the room {room}")
+        check(x >= 0 and x + w <= width + 0.5, f"{where}: {lang} is off the window")
+        for other in links[i + 1:]:
+            u, v, p, q = other["box"]
+            apart = max(u - (x + w), x - (u + p), v - (y + h), y - (v + q))
+            check(apart >= 8, f"{where}: {lang} is {apart} px from {other['code']}")
+        if not seen["scrolls"]:
+            for name, (u, v, p, q) in seen["others"]:
+                apart = max(u - (x + w), x - (u + p), v - (y + h), y - (v + q))
+                check(apart >= 0, f"{where}: {lang} is over {name}")
+    font = links[0]["font"] if links else 0
+    designed = width >= 800 and height >= 600 and width > height
+    check(12 <= font <= message and (font == message or not designed),
+          f"{where}: the choice's names at {font} px beside the message's {message} px")
+    if seen["scrolls"]:
+        check(seen["scrollable"], f"{where}: the choice is taller than its room and does not scroll: {seen['scrollable']}")
+
+
+def fits(page, codes):
+    """Every text inside its box in each of `codes`' languages at every arrangement, as the
+    browser lays it out in the page's own fonts and rules: none cut, none wrapped out of its
+    box, no word broken (Chinese and Japanese broken between characters, never inside a number
+    or a Latin word); and the choice of language as choice_checks() has it."""
     table = []
-    for code, texts in TEXTS_IN.items():
+    for code in codes:
+        texts = TEXTS_IN[code]
+        ideographs = code in ("zh", "ja")
         for width, height in FIT_SIZES:
             where = f"{code} at {width}x{height}"
             page.open(width, height, 1, url=f"{page.url}?lingua={code}", greeting=texts["greeting"],
                       mobile=width < 800)
-            misfits = page.js_async("""
-                const [boxed, done] = arguments;
+            seen = page.js_async(LINE_BREAKS + """
+                const [boxed, ideographs, done] = arguments;
                 document.fonts.ready.then(() => {
                   const misfits = [];
                   for (const [id, texts] of Object.entries(boxed)) {
                     const box = document.getElementById(id);
                     const holder = id === 'Label1' ? document.getElementById('messageShown') : box;
                     const was = holder.textContent;
-                    box.style.overflowWrap = 'normal';  // a word that would have to break shows here
                     for (const text of texts) {
                       holder.textContent = text;
-                      if (box.scrollHeight > box.clientHeight + 1 || box.scrollWidth > box.clientWidth + 1)
-                        misfits.push([id, text.slice(0, 40), box.scrollWidth, box.scrollHeight, box.clientWidth, box.clientHeight]);
+                      const out = box.scrollHeight > box.clientHeight + 1 || box.scrollWidth > box.clientWidth + 1;
+                      const cut = cuts(holder, ideographs);
+                      if (out || cut.length)
+                        misfits.push([id, text.slice(0, 40), cut, box.scrollWidth, box.scrollHeight, box.clientWidth, box.clientHeight]);
                     }
-                    box.style.overflowWrap = '';
                     holder.textContent = was;
                   }
                   const r = (e) => { const b = e.getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; };
                   const others = ['Label1', 'Label2', 'Command2', 'Command1'].map((id) => [id, r(document.getElementById(id))]);
-                  const links = [...document.querySelectorAll('#languages a')].map((a) =>
-                    [a.hreflang, r(a), a.scrollWidth > a.clientWidth + 1]);
-                  done({misfits, others, links});
-                });""", boxed_texts(texts))
-            check(not misfits["misfits"], f"{where}: texts out of their boxes: {misfits['misfits']}")
-            links = misfits["links"]
-            check([code for code, _, _ in links] == list(TEXTS_IN), f"{where}: the choice offers {links}")
-            for i, (lang, (x, y, w, h), cut) in enumerate(links):
-                check(w >= 48 and h >= 48, f"{where}: {lang}'s target is {w}x{h}")
-                check(not cut, f"{where}: {lang}'s name is cut")
-                check(x >= 0 and y >= 0 and x + w <= width + 0.5 and y + h <= height + 0.5, f"{where}: {lang} is off the window")
-                for name, (u, v, p, q) in misfits["others"] + [(l, b) for l, b, _ in links[i + 1:]]:
-                    apart = max(u - (x + w), x - (u + p), v - (y + h), y - (v + q))
-                    check(apart >= (8 if name in TEXTS_IN else 0), f"{where}: {lang} is {apart} px from {name}")
+                  const nav = document.getElementById('languages'), table = r(document.getElementById('tableCanvas'));
+                  const room = r(nav), style = getComputedStyle(nav);
+                  const links = [...nav.querySelectorAll('a')].map((a) => ({
+                    code: a.hreflang, lang: a.lang, hreflang: a.getAttribute('hreflang'), text: a.textContent,
+                    box: r(a), font: parseFloat(getComputedStyle(a).fontSize), current: a.getAttribute('aria-current') === 'page',
+                    cut: a.scrollWidth > a.clientWidth + 1 || a.scrollHeight > a.clientHeight + 1}));
+                  const scrolls = nav.scrollHeight > nav.clientHeight + 1;
+                  done({misfits, others, links, room, roomIsTable: room.every((v, i) => Math.abs(v - table[i]) < 0.5),
+                        message: parseFloat(getComputedStyle(document.getElementById('Label1')).fontSize), scrolls,
+                        scrollable: !scrolls || style.overflowY === 'auto'});
+                });""", boxed_texts(texts), ideographs)
+            check(not seen["misfits"], f"{where}: texts out of their boxes or broken inside a word: {seen['misfits']}")
+            choice_checks(where, width, height, code, seen)
             table.append(where)
-    print(f"every text in its box, the choice of language clear of everything: {len(table)} cases "
-          f"({', '.join(TEXTS_IN)} at {', '.join(f'{w}x{h}' for w, h in FIT_SIZES)})", flush=True)
+        glyphs_drawn(page, code)
+    print(f"every text in its box, no word cut, the choice of language on the table's place: {len(table)} cases "
+          f"({', '.join(codes)} at {', '.join(f'{w}x{h}' for w, h in FIT_SIZES)}); no missing glyph, every "
+          "letter the page's own font's", flush=True)
+
+
+def choice_scrolls_to_the_focus(page):
+    """On the smallest phone, where the choice scrolls within its room: Tab from the buttons
+    reaches each language's link in the core's order, and each shows whole inside the room."""
+    page.open(320, 480, 2, mobile=True)
+    page.js("document.getElementById('Command1').focus()")
+    for code in TEXTS_IN:
+        page.keys(TAB)
+        seen = page.js("""const a = document.activeElement, nav = document.getElementById('languages');
+            const b = a.getBoundingClientRect(), room = nav.getBoundingClientRect();
+            return {code: a.hreflang || a.id, inside: b.top >= room.top - 0.5 && b.bottom <= room.bottom + 0.5,
+                    scrolled: nav.scrollTop}""")
+        if not check(seen["code"] == code and seen["inside"], f"320x480: Tab to {code} gave {seen}"):
+            return
+    check(seen["scrolled"] > 0, "320x480: the choice never scrolled to its last language")
+
+
+# Every text of a language the page shows, by the element it shows in: the message's, the
+# buttons', the line and the button after ESCI.
+def shown_texts(texts):
+    boxed = boxed_texts(texts)
+    return {"messageShown": boxed["Label1"] + [texts["ended"], texts["noScript"]],
+            "Command2": boxed["Command2"] + boxed["Command1"] + [texts["playAgain"]]}
+
+
+# Each text's letters drawn on a canvas in the font of the element that shows it, from the
+# page's own faces: a code point drawn as the font's missing glyph draws is a box (the same
+# pixels as a code point no font has, U+0378, unassigned). And where a script shapes its
+# letters together (Arabic joins them; Devanagari makes a conjunct of a consonant after a
+# virama), the text drawn with a zero-width non-joiner between them (which asks for them
+# apart) is another picture than the text itself: else they are drawn apart, unshaped.
+GLYPH_PIXELS = r"""
+    const [shown, names, done] = arguments;
+    document.fonts.ready.then(() => {
+      const canvas = document.createElement('canvas'), size = 32;
+      const context = canvas.getContext('2d', {willReadFrequently: true});
+      const picture = (font, text, direction) => {
+        context.font = font;
+        canvas.width = Math.ceil(context.measureText(text).width) + 2 * size;
+        canvas.height = 2 * size;
+        context.font = font; context.direction = direction; context.textBaseline = 'middle';
+        context.fillText(text, size, size);
+        return context.getImageData(0, 0, canvas.width, canvas.height).data.join();
+      };
+      const apart = [/(\p{Script=Arabic}\p{M}*)(?=\p{Script=Arabic})/gu, /(\u094D)(?=\p{Script=Devanagari})/gu];
+      const boxes = [], unshaped = [];
+      const inFont = (element, texts) => {
+        const style = getComputedStyle(element);
+        const font = `${style.fontStyle} ${style.fontWeight} ${size}px ${style.fontFamily}`;
+        const missing = picture(font, '\u0378', 'ltr');
+        for (const text of texts) {
+          for (const c of new Set(text)) {
+            if (/[\s\p{Cf}\p{Cc}]/u.test(c)) continue;
+            if (picture(font, c, 'ltr') === missing) boxes.push([element.id || element.lang, c, c.codePointAt(0).toString(16)]);
+          }
+          const separated = apart.reduce((t, letters) => t.replace(letters, '$1\u200c'), text);
+          if (separated !== text && picture(font, text, style.direction) === picture(font, separated, style.direction))
+            unshaped.push([element.id || element.lang, text.slice(0, 30)]);
+        }
+      };
+      for (const [id, texts] of Object.entries(shown)) inFont(document.getElementById(id), texts);
+      for (const a of document.querySelectorAll('#languages a')) inFont(a, [names[a.hreflang] || '']);
+      done({boxes, unshaped});
+    });"""
+
+
+def glyphs_drawn(page, code):
+    """No glyph of the page in `code`'s language is a missing-glyph box, from the pixels
+    (GLYPH_PIXELS), nor left unshaped where its script joins its letters; and every text is
+    drawn by the page's own fonts, none by a font of the system's (the fonts Chromium's
+    renderer itself reports for each element's text): what the machine has is no measure of
+    what a player's device has."""
+    texts = TEXTS_IN[code]
+    shown = shown_texts(texts)
+    names = {c: t["name"] for c, t in TEXTS_IN.items()}
+    drawn = page.js_async(GLYPH_PIXELS, shown, names)
+    check(not drawn["boxes"], f"{code}: drawn as missing glyphs: {drawn['boxes']}")
+    check(not drawn["unshaped"], f"{code}: letters drawn apart, unshaped: {drawn['unshaped']}")
+    # The fonts the renderer drew each element's text with: every text of the language at once.
+    page.cdp("DOM.enable")
+    page.cdp("CSS.enable")
+    try:
+        root = page.cdp("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
+        for element, texts in shown.items():
+            page.js("document.getElementById(arguments[0]).textContent = arguments[1]", element, "\n".join(texts))
+            foreign = system_fonts(page, root, f"#{element}")
+            check(not foreign, f"{code}: {element}'s texts drawn in the system's {foreign}, not the page's fonts")
+        for lang in TEXTS_IN:
+            foreign = system_fonts(page, root, f"#languages a[hreflang={lang}]")
+            check(not foreign, f"{code}: the link to {lang} drawn in the system's {foreign}, not the page's fonts")
+    finally:
+        page.cdp("CSS.disable")
+        page.cdp("DOM.disable")
+
+
+def system_fonts(page, root, selector):
+    """The fonts not the page's own that Chromium drew an element's text with, once its fonts
+    have come."""
+    page.js_async("const done = arguments[0]; document.fonts.ready.then(() => requestAnimationFrame(() => done()))")
+    node = page.cdp("DOM.querySelector", {"nodeId": root, "selector": selector})["nodeId"]
+    fonts = page.cdp("CSS.getPlatformFontsForNode", {"nodeId": node})["fonts"]
+    return sorted(f"{font['familyName']} ({font['glyphCount']} glyphs)" for font in fonts if not font["isCustomFont"])
 
 
 def no_italian_first(page):
@@ -673,8 +852,115 @@ def offline_in_every_language(page):
         page.offline(False)
 
 
+# The boxes a mirrored page moves, as the page has them: each control's, the grid's and the
+# choice's room, each cell's from the canvas's corner, each link's; the right edge of each of
+# the message's lines; the revealed symbol's box, shown for the measure.
+MIRROR_MEASURE = """
+    const r = (e) => { const b = e.getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; };
+    const result = document.getElementById('lblResult');
+    result.hidden = false;
+    result.textContent = 'Y';
+    const boxes = Object.fromEntries(['Command2', 'Command1', 'Label1', 'Label2', 'lblResult', 'tableCanvas', 'table',
+                                      'languages'].map((id) => [id, r(document.getElementById(id))]));
+    result.textContent = '';
+    result.hidden = true;
+    const canvas = boxes.tableCanvas;
+    const cells = [...document.querySelectorAll('#table [role=gridcell]')].map((c) => {
+        const [x, y, w, h] = r(c); return [x - canvas[0], y - canvas[1], w, h]; });
+    const links = [...document.querySelectorAll('#languages a')].map((a) => [a.hreflang, r(a)]);
+    const range = document.createRange();
+    range.selectNodeContents(document.getElementById('messageShown'));
+    const lines = {};
+    for (const b of range.getClientRects()) lines[Math.round(b.top)] = Math.max(lines[Math.round(b.top)] || 0, b.right);
+    return {boxes, cells, links, lines: Object.values(lines), dir: document.documentElement.dir,
+            align: getComputedStyle(document.getElementById('Label1')).textAlign};"""
+
+MIRROR_SIZES = [(1280, 800), (800, 600), (360, 640), (640, 360), (768, 1024)]
+
+
+def mirrored(page):
+    """Arabic, written right to left, mirrors every arrangement: each box on the other side of
+    the window (a control sized to its text, the address and the design's revealed symbol,
+    keeps its box's top-right corner), the message's lines right-aligned; the table's cells
+    where they are in its moved box, its numbers drawn from their cells' left, the arrow keys
+    as they are; the choice of language's grid mirrored in its room; from the first frame."""
+    near = lambda a, b: abs(a - b) <= 0.5
+    for width, height in MIRROR_SIZES:
+        seen = {}
+        for code in ("it", "ar"):
+            page.open(width, height, 1, url=f"{page.url}?lingua={code}", greeting=TEXTS_IN[code]["greeting"],
+                      mobile=width < 800)
+            seen[code] = page.js(MIRROR_MEASURE)
+        it, ar, where = seen["it"], seen["ar"], f"ar at {width}x{height}"
+        check(it["dir"] in ("", "ltr") and ar["dir"] == "rtl", f"{where}: dir is {ar['dir']!r}, Italian's {it['dir']!r}")
+        for name, (x, y, w, h) in it["boxes"].items():
+            u, v, p, q = ar["boxes"][name]
+            if name in ("Label2", "lblResult") and not near(w, p):  # sized to its text: its top-right corner
+                mirror = near(u + p, width - x) and near(v, y)
+            else:
+                mirror = near(u, width - x - w) and near(v, y) and near(p, w) and near(q, h)
+            check(mirror, f"{where}: {name} at {[u, v, p, q]}, not mirrored from Italian's {[x, y, w, h]}")
+        check(ar["cells"] == it["cells"], f"{where}: the cells moved within the table: {ar['cells'][:3]} ...")
+        check(ar["align"] == "right" and len(ar["lines"]) > 1 and
+              all(near(right, ar["boxes"]["Label1"][0] + ar["boxes"]["Label1"][2]) for right in ar["lines"]),
+              f"{where}: the message ({ar['align']}) ends its lines at {ar['lines']}, not at its box's right "
+              f"{ar['boxes']['Label1']}")
+        # Each link as far from its grid's right edge as Italian's from its left, in its row.
+        links = dict(it["links"])
+        left = min(b[0] for _, b in ar["links"])
+        right = max(b[0] + b[2] for b in links.values())
+        for lang, (u, v, p, q) in ar["links"]:
+            x, y, w, h = links[lang]
+            check(near(u - left, right - x - w) and near(v, y) and near(p, w) and near(q, h),
+                  f"{where}: the link to {lang} at {[u, v, p, q]}, not mirrored from Italian's {[x, y, w, h]}")
+    # A turn in Arabic: the table's numbers from the left of their cells, the arrows as they are.
+    page.open(1280, 800, 1, url=f"{page.url}?lingua=ar", greeting=TEXTS_IN["ar"]["greeting"])
+    page.click_step()
+    page.cdp("Page.captureScreenshot")  # a frame, for the canvas
+    digits = table_type(page)["digits"]
+    check(digits > 8, f"ar: number 54's digits are {digits} px high in the left half of its cell")
+    page.keys(TAB, TAB)
+    order = [page.focused()]
+    for key in (RIGHT, RIGHT, DOWN, LEFT):
+        page.keys(key)
+        order.append(page.focused())
+    check(order == ["cell0", "cell1", "cell2", "cell8", "cell7"], f"ar: Tab, Tab and the arrows went {order}")
+    # After ESCI: the line's text right-aligned, the button to play again in from the right.
+    page.driver.find_element("id", "Command1").click()
+    page.wait(lambda: page.js("return !!document.getElementById('playAgain')"), "ar: ESCI left no way back")
+    ended = page.js("""const again = document.getElementById('playAgain').getBoundingClientRect();
+        const line = document.getElementById('ended'), box = line.getBoundingClientRect();
+        return {again: [again.left, again.right], line: [box.left, box.right], align: getComputedStyle(line).textAlign}""")
+    check(abs(ended["again"][1] - ended["line"][1]) <= 0.5 and ended["again"][0] > ended["line"][0] and
+          ended["align"] in ("start", "right"),
+          f"ar: after ESCI the button to play again spans {ended['again']}, not in from the right under the line "
+          f"{ended['line']} (aligned {ended['align']!r})")
+    print(f"ar mirrored at {', '.join(f'{w}x{h}' for w, h in MIRROR_SIZES)}: the boxes, the message's lines, the "
+          f"choice; the table's cells, its numbers ({digits:.0f} px) and the arrows as they are", flush=True)
+
+
+def turns(page):
+    """A whole turn in each language the engines' checks leave to Chromium (turn_in)."""
+    codes = [code for code in TEXTS_IN if code not in EVERY_ENGINE_LANGUAGES]
+    for code in codes:
+        turn_in(page, code)
+    print(f"a whole turn in {', '.join(codes)}, nothing Italian left", flush=True)
+
+
+# The languages' fit checks in three groups, the languages in the core's order.
+FIT_GROUPS = 3
+
+
+def fits_group(page, part):
+    codes = list(TEXTS_IN)
+    size = -(-len(codes) // FIT_GROUPS)
+    fits(page, codes[part * size:(part + 1) * size])
+    if part == 0:
+        choice_scrolls_to_the_focus(page)
+        print("the smallest phone: Tab through the choice, each language in view", flush=True)
+
+
 def languages_group(page, site):
-    fits(page)
     no_italian_first(page)
     offline_in_every_language(page)
     print("no Italian before the language asked for; offline in every language", flush=True)
@@ -768,6 +1054,10 @@ GROUPS = {
     "taps": lambda page, site, axe, shots: taps_group(page),
     "reader": lambda page, site, axe, shots: reader_group(page, axe),
     "languages": lambda page, site, axe, shots: languages_group(page, site),
+    **{f"fits_{part + 1}": (lambda page, site, axe, shots, part=part: fits_group(page, part))
+       for part in range(FIT_GROUPS)},
+    "turns": lambda page, site, axe, shots: turns(page),
+    "mirrored": lambda page, site, axe, shots: mirrored(page),
     "language_files": lambda page, site, axe, shots: language_files(site),
 }
 
