@@ -901,7 +901,8 @@ def mirrored(page):
                 mirror = near(u, width - x - w) and near(v, y) and near(p, w) and near(q, h)
             check(mirror, f"{where}: {name} at {[u, v, p, q]}, not mirrored from Italian's {[x, y, w, h]}")
         check(ar["cells"] == it["cells"], f"{where}: the cells moved within the table: {ar['cells'][:3]} ...")
-        check(ar["align"] == "right" and len(ar["lines"]) > 1 and
+        # (Joined, as its shaping joins it, the greeting may take a single line where the box is wide.)
+        check(ar["align"] == "right" and len(ar["lines"]) >= 1 and
               all(near(right, ar["boxes"]["Label1"][0] + ar["boxes"]["Label1"][2]) for right in ar["lines"]),
               f"{where}: the message ({ar['align']}) ends its lines at {ar['lines']}, not at its box's right "
               f"{ar['boxes']['Label1']}")
