@@ -18,8 +18,9 @@ for its first frame, and writes the service worker that keeps the version's file
   the module as WebAssembly, or the lazy files instead (the module compiled to JavaScript)
   in a browser without WebAssembly; and the languages' files, each kept once a page of that
   language has asked for it, checked against its hash first.
-- The boot script and the service worker get the site's shared facts (site_facts.py); the
-  boot script goes into the page without its comments.
+- The boot script and the service worker get the site's shared facts (site_facts.py); both
+  go out without their comments (the boot script into the page, the worker as sw.js), as a
+  first visit fetches both.
 
 Usage: finish_site.py ARGUMENTS_FILE
   ARGUMENTS_FILE holds one argument a line:
@@ -99,9 +100,10 @@ def place_fetched(site, fetched_dir, names):
 
 
 def without_comments(script):
-    """The boot script as the browser gets it: its comments and indentation left out, so that
-    the first frame waits on less to parse (a line comment stands alone or after a blank; the
-    script has no "//" inside a string)."""
+    """A script as the browser gets it (the boot script, the service worker): its comments and
+    indentation left out, so that the first frame waits on less to parse and a first visit
+    fetches less (a line comment stands alone or after a blank; neither script has "//" inside
+    a string)."""
     lines = (re.sub(r"\s+// .*$", "", line).strip() for line in script.split("\n") if not re.match(r"^\s*//", line))
     return "\n".join(line for line in lines if line) + "\n"
 
@@ -207,7 +209,9 @@ def main():
     eager = sorted(kept) + sorted(served[name] for name in served if name not in lazy + languages)
     worker = finish_worker(template, stated, site, page_bytes, eager, [served[name] for name in lazy],
                            [served[name] for name in module], sorted(served[name] for name in languages))
-    write(os.path.join(site, "sw.js"), worker.encode("utf-8"))
+    # Without its comments, as the boot script, but its licence line, which the page has in its own.
+    licence = worker.split("\n", 1)[0] + "\n" if worker.startswith("// SPDX-License-Identifier:") else ""
+    write(os.path.join(site, "sw.js"), (licence + without_comments(worker)).encode("utf-8"))
 
 
 if __name__ == "__main__":
