@@ -4,7 +4,8 @@
 serves it: navigation to the first frame that shows the greeting in its font (the browser's
 first contentful paint, or the frame that first has the greeting if that comes later),
 against a bare page with the same two buttons and two labels (bench/web_baseline); the bytes of the first load, as
-sent and as a host compressing with gzip would send them; click-to-frame for the step that
+sent and as a host compressing with gzip would send them (of the Italian page, and of the page that the address
+asks in Chinese, ?lingua=zh, whose letters are the largest fonts); click-to-frame for the step that
 deals and draws the table, at 1920 x 1080 and device pixel ratio 2: the click's own work with
 the style and layout of its frame, and the time to the next animation frame (which waits
 for the display's next refresh as well); and its baseline, the bare page drawing the same 100
@@ -177,6 +178,53 @@ click();
 """
 
 
+# The page whose first load is measured besides the Italian: the one with the most letters to bring.
+LARGEST = "zh"
+
+
+def first_visit_files(site, query=""):
+    """The files a first visit fetches, as their paths in the site: every request a new browser
+    on a new origin makes of the host for the page at the address (with ?lingua=, its language's
+    files too), until the module has started and the service worker has kept the version's files."""
+    server = browsers.Server(site)
+    page = browsers.ChromiumPage(server.origin + "/")
+    try:
+        greeting = browsers.TEXTS_IN[query.split("=")[-1]]["greeting"] if query else browsers.GREETING
+        page.open(url=server.origin + "/" + query, greeting=greeting)
+        page.wait(lambda: page.js_async("const done = arguments[0]; navigator.serviceWorker.ready.then("
+                                        "(r) => done(r.active && r.active.state === 'activated'))"),
+                  "no service worker took the page", seconds=30)
+        page.wait(lambda: not page.js(f"return document.getElementById('languages').hidden"), "no choice", seconds=20)
+        asked = set(server.asked)
+    finally:
+        page.quit()
+        server.close()
+    files = {}
+    for root, _, names in os.walk(site):
+        for name in names:
+            path = os.path.join(root, name)
+            files["/" + browsers.unhashed(os.path.relpath(path, site))] = path
+    files["/"] = files["/index.html"]
+    return sorted({files[path] for path in asked if path in files})
+
+
+def gzip_bytes(files):
+    """The bytes of the files as a host compressing with gzip sends them (WOFF2 as it is:
+    compressed already)."""
+    return sum(os.path.getsize(f) if f.endswith(".woff2") else len(gzip.compress(open(f, "rb").read(), 9))
+               for f in files)
+
+
+def sent_bytes(page, url, greeting):
+    """What the browser received for the page at the address until its greeting shows (no cache,
+    no service worker)."""
+    page.driver.get_log("performance")
+    page.driver.get(url)
+    page.wait(lambda: page.message() == greeting, "no greeting")
+    events = [json.loads(e["message"])["message"] for e in page.driver.get_log("performance")]
+    return sum(e["params"].get("encodedDataLength", 0) for e in events if e["method"] == "Network.loadingFinished")
+
+
 def first_frame(page, url):
     page.driver.get("about:blank")
     page.driver.get(url)
@@ -246,17 +294,8 @@ def main():
         for _ in range(runs):
             ours.append(first_frame(page, urls[0]))
             bare.append(first_frame(page, urls[1]))
-        driver.get_log("performance")
-        page.driver.get(urls[0])
-        page.wait(lambda: page.message() == browsers.GREETING, "no greeting")
-        events = [json.loads(e["message"])["message"] for e in driver.get_log("performance")]
-        sent = sum(e["params"].get("encodedDataLength", 0) for e in events if e["method"] == "Network.loadingFinished")
-        # What a first visit fetches: every file but the module compiled to JavaScript, which
-        # only a browser without WebAssembly asks for.
-        files = [os.path.join(root, name) for root, _, names in os.walk(site) for name in names
-                 if browsers.unhashed(name) != "zorbelio.wasm.js"]
-        compressed = sum(len(gzip.compress(open(f, "rb").read(), 9)) for f in files if not f.endswith(".woff2")) + \
-            sum(os.path.getsize(f) for f in files if f.endswith(".woff2"))  # WOFF2 is compressed already
+        sent = sent_bytes(page, urls[0], browsers.GREETING)
+        sent_largest = sent_bytes(page, f"{urls[0]}?lingua={LARGEST}", browsers.TEXTS_IN[LARGEST]["greeting"])
         page.open(1920, 1080, 2)
         frames, work = page.driver.execute_async_script(CLICK, 200)
         frames, work = frames[20:], work[20:]
@@ -278,10 +317,16 @@ def main():
         page.quit()
         for server in servers:
             server.close()
+    # What a first visit fetches (the module compiled to JavaScript is only a browser's without
+    # WebAssembly; another language's files only that language's page's).
+    compressed = gzip_bytes(first_visit_files(site))
+    compressed_largest = gzip_bytes(first_visit_files(site, f"?lingua={LARGEST}"))
     print(f"web_first_frame {statistics.median(ours):.1f}")
     print(f"web_first_frame_baseline {statistics.median(bare):.1f}")
     print(f"web_bytes_sent {sent}")
     print(f"web_bytes_gzip {compressed}")
+    print(f"web_bytes_sent_{LARGEST} {sent_largest}")
+    print(f"web_bytes_gzip_{LARGEST} {compressed_largest}")
     print(f"web_click_work_median {statistics.median(work):.3f}")
     print(f"web_click_work_p99 {sorted(work)[int(0.99 * (len(work) - 1))]:.3f}")
     print(f"web_click_frame_median {statistics.median(frames):.3f}")

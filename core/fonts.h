@@ -73,6 +73,18 @@ constexpr const char* scriptFamily(Script script) {
     return nullptr;
 }
 
+// Droid Sans Fallback has no Hangul: Korean is drawn by NanumGothic (Debian fonts-nanum), which
+// has a bold of its own. The family that draws a language's own letters: its script's, but
+// Korean's.
+inline constexpr const char* hangulFamily = "NanumGothic";
+constexpr const char* languageFamily(Language language) {
+    if (language == Language::korean) return hangulFamily;
+    for (const LanguageInfo& known : languages) {
+        if (known.language == language) return scriptFamily(known.script);
+    }
+    return nullptr;
+}
+
 // Each language's own name as the choice of language prints it, in ems of its bold type (its
 // script's family; DejaVu Sans Bold for the rest): the whole name on one line, and its widest
 // word. Measured from the fonts' advances, each rounded up.

@@ -3,7 +3,10 @@
 #include "language.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "translations.h"
 
@@ -86,7 +89,30 @@ std::string withNewlines(std::string_view text, bool& returns) {
     return out;
 }
 
+// The messages given while the program runs, for each language (by its place in Language).
+struct Provided {
+    std::vector<std::pair<std::string, std::string>> owned;
+    std::vector<catalogue::Translation> messages;  // views of `owned`
+};
+std::array<Provided, languages.size()>& provided() {
+    static std::array<Provided, languages.size()> all;
+    return all;
+}
+
+std::span<const catalogue::Translation> messagesOf(Language language) {
+    const std::vector<catalogue::Translation>& given = provided().at(static_cast<std::size_t>(language)).messages;
+    return given.empty() ? catalogue::translationsOf(language) : std::span<const catalogue::Translation>(given);
+}
+
 }  // namespace
+
+void catalogue::provideTranslations(Language language, std::vector<std::pair<std::string, std::string>> messages) {
+    Provided& given = provided().at(static_cast<std::size_t>(language));
+    std::sort(messages.begin(), messages.end());
+    given.owned = std::move(messages);
+    given.messages.clear();
+    for (const auto& [italian, text] : given.owned) given.messages.push_back({italian, text});
+}
 
 int terminalColumns(std::string_view text) {
     int columns = 0;
@@ -119,7 +145,7 @@ std::string languageList(int columns, std::string_view indent) {
 }
 
 std::string translated(std::string_view italian, Language language) {
-    const auto messages = catalogue::translationsOf(language);
+    const auto messages = messagesOf(language);
     if (messages.empty()) return std::string(italian);
     bool returns = false;
     const std::string key = withNewlines(italian, returns);

@@ -12,11 +12,15 @@ for its first frame, and writes the service worker that keeps the version's file
   fonts), to check it. The Content-Security-Policy allows these two inline parts by their
   SHA-256 hashes, and the module's scripts by theirs (the boot script runs them inside the
   page once fetched whole), and no other inline code; and fonts from data: URLs (those inlined).
+- The head's script is given each language's files (its texts and its letters' fonts) in the
+  same way, which it asks for when the address asks for that language.
 - The service worker lists the files it keeps at install, each with the hash it must have:
   the module as WebAssembly, or the lazy files instead (the module compiled to JavaScript)
-  in a browser without WebAssembly.
-- The boot script and the service worker get the site's shared facts (site_facts.py); the
-  boot script goes into the page without its comments.
+  in a browser without WebAssembly; and the languages' files, each kept once a page of that
+  language has asked for it, checked against its hash first.
+- The boot script and the service worker get the site's shared facts (site_facts.py); both
+  go out without their comments (the boot script into the page, the worker as sw.js), as a
+  first visit fetches both.
 
 Usage: finish_site.py ARGUMENTS_FILE
   ARGUMENTS_FILE holds one argument a line:
@@ -25,10 +29,11 @@ Usage: finish_site.py ARGUMENTS_FILE
   PAGE_DIR holds the written index.html, zorbelio.css, boot.js and fonts.txt, and the fonts
   that fonts.txt puts inside the page, in fonts/, which the stylesheet names as
   url("fonts/NAME"); the kept FILEs are the site's, relative to SITE. FETCHED_DIR holds what
-  the boot script fetches itself (its @FILE: markers): the module's WebAssembly LOADER and
-  CODE, the lazy SCRIPT (the module compiled to JavaScript) and the canvas's fonts, each put
-  into SITE under a name that carries its content's hash, so that a page on a host that
-  ignores ?v= never fetches another version's file. A test builds a second version of the
+  the page fetches itself (the @FILE: markers of its scripts): the boot script's, the module's
+  WebAssembly LOADER and CODE, the lazy SCRIPT (the module compiled to JavaScript), the
+  canvas's and the names' fonts; the head's script's, each language's files. Each is put into
+  SITE under a name that carries its content's hash, so that a page on a host that ignores ?v=
+  never fetches another version's file. A test builds a second version of the
   site from a copy of the arguments.
 """
 import base64
@@ -95,16 +100,22 @@ def place_fetched(site, fetched_dir, names):
 
 
 def without_comments(script):
-    """The boot script as the browser gets it: its comments and indentation left out, so that
-    the first frame waits on less to parse (a line comment stands alone or after a blank; the
-    script has no "//" inside a string)."""
+    """A script as the browser gets it (the boot script, the service worker): its comments and
+    indentation left out, so that the first frame waits on less to parse and a first visit
+    fetches less (a line comment stands alone or after a blank; neither script has "//" inside
+    a string)."""
     lines = (re.sub(r"\s+// .*$", "", line).strip() for line in script.split("\n") if not re.match(r"^\s*//", line))
     return "\n".join(line for line in lines if line) + "\n"
 
 
+def marked_files(text):
+    """The files a script fetches itself, as it names them (@FILE:NAME@)."""
+    return sorted(set(re.findall(r"@FILE:([^@]+)@", text)))
+
+
 def fetched_names(script, module, lazy):
     """What the boot script fetches itself (the module, the canvas's fonts), as it names them."""
-    fetched = sorted(set(re.findall(r"@FILE:([^@]+)@", script)))
+    fetched = marked_files(script)
     missing = [name for name in module + lazy if name not in fetched]
     if missing:
         sys.exit(f"finish_site: the boot script does not fetch {missing}")
@@ -133,11 +144,11 @@ def inline_fonts(style, fonts):
     return style
 
 
-def finish_script(script, stated, site, served):
-    """The boot script with its version, and each fetched file by its hashed name and with its
-    hash, which the boot script checks before it uses the file: a page never runs another
-    version's file, on any host."""
-    script = put(script, "@VERSION@", stated, "the boot script")
+def finish_script(script, stated, site, served, marker="@VERSION@", value=None):
+    """A script with its version (the boot script's, or the head's as the query that asks for
+    it), and each fetched file by its hashed name and with its hash, which the boot script
+    checks before it uses the file: a page never runs another version's file, on any host."""
+    script = put(script, marker, stated if value is None else value, "the script")
     script = re.sub(r"@FILE:([^@]+)@", lambda m: served[m.group(1)], script)
     return re.sub(r"@INTEGRITY:([^@]+)@", lambda m: digest(read(os.path.join(site, served[m.group(1)]), "rb")), script)
 
@@ -156,7 +167,7 @@ def finish_page(page, style, script, module_scripts):
     return put(page, "@SCRIPT_HASH@", " ".join(f"'{digest(data)}'" for data in scripts), "the page")
 
 
-def finish_worker(template, stated, site, page_bytes, eager, lazy, module):
+def finish_worker(template, stated, site, page_bytes, eager, lazy, module, languages):
     def listed(names):
         return [[name, digest(read(os.path.join(site, name), "rb"))] for name in names]
     worker = read(template)
@@ -166,6 +177,8 @@ def finish_worker(template, stated, site, page_bytes, eager, lazy, module):
     worker = put(worker, "@FILES@", "[\n" + ",\n".join(f"  {json.dumps(entry)}" for entry in
                                                       page_entries + listed(eager)) + ",\n]", template)
     worker = put(worker, "@LAZY_FILES@", json.dumps(listed(lazy)), template)
+    worker = put(worker, "@LANGUAGE_FILES@", "[\n" + ",\n".join(f"  {json.dumps(entry)}" for entry in
+                                                                 listed(languages)) + ",\n]", template)
     return put(worker, "@MODULE_FILES@", json.dumps(module), template)
 
 
@@ -185,16 +198,20 @@ def main():
     script = without_comments(script)
     for marker, name in zip(["@MODULE_LOADER@", "@MODULE_CODE@", "@MODULE_SCRIPT@"], module + lazy):
         script = put(script, marker, name, "the boot script")
-    served = place_fetched(site, fetched_dir, fetched_names(script, module, lazy))
+    languages = marked_files(page)
+    served = place_fetched(site, fetched_dir, fetched_names(script, module, lazy) + languages)
     stated = version([page, style, script], site, kept, served, fonts)
     script = finish_script(script, stated, site, served)
+    page = finish_script(page, stated, site, served, "@VERSIONED@", site_facts.versioned("", stated))
     module_scripts = [read(os.path.join(site, served[name]), "rb") for name in module[:1] + lazy]
     page_bytes = finish_page(page, inline_fonts(style, fonts), script, module_scripts).encode("utf-8")
     write(os.path.join(site, "index.html"), page_bytes)
-    eager = sorted(kept) + sorted(served[name] for name in served if name not in lazy)
+    eager = sorted(kept) + sorted(served[name] for name in served if name not in lazy + languages)
     worker = finish_worker(template, stated, site, page_bytes, eager, [served[name] for name in lazy],
-                           [served[name] for name in module])
-    write(os.path.join(site, "sw.js"), worker.encode("utf-8"))
+                           [served[name] for name in module], sorted(served[name] for name in languages))
+    # Without its comments, as the boot script, but its licence line, which the page has in its own.
+    licence = worker.split("\n", 1)[0] + "\n" if worker.startswith("// SPDX-License-Identifier:") else ""
+    write(os.path.join(site, "sw.js"), (licence + without_comments(worker)).encode("utf-8"))
 
 
 if __name__ == "__main__":

@@ -5,12 +5,17 @@
 
 #include <array>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "design.h"
 #include "input.h"
+#include "language.h"
 #include "page_text.h"
+#include "translations.h"
 #include "web_face.h"
 
 namespace {
@@ -68,6 +73,22 @@ EM_BOOL onResize(int /*type*/, const EmscriptenUiEvent* /*event*/, void* /*data*
     return EM_FALSE;
 }
 
+// The page's language's messages, as the boot script hands them over from its file ([italian,
+// text] pairs; null for Italian), for the core's translated().
+void provideCatalogue(const emscripten::val& catalogue) {
+    if (!catalogue.isArray()) return;
+    std::vector<std::pair<std::string, std::string>> messages;
+    const int count = catalogue["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+        const emscripten::val message = catalogue[i];
+        messages.emplace_back(message[0].as<std::string>(), message[1].as<std::string>());
+    }
+    const auto lang = emscripten::val::global("document")["documentElement"]["lang"].as<std::string>();
+    if (const auto language = zorbelio::languageFor(lang)) {
+        zorbelio::catalogue::provideTranslations(*language, std::move(messages));
+    }
+}
+
 }  // namespace
 
 int main() {
@@ -78,6 +99,13 @@ int main() {
     if (takeOver.typeOf().as<std::string>() != "function") return 0;
     const emscripten::val pressed = takeOver();
     if (pressed.isNull()) return 0;
+    // The page's language's messages, from its file (none for Italian, the program's own), before
+    // anything is said in it.
+    try {
+        provideCatalogue(pressed["catalogue"]);
+    } catch (const std::exception&) {
+        return 1;  // no memory for them: the module cannot start
+    }
     const emscripten::val lastStep = pressed["lastStep"];
     if (lastStep.isNumber()) stepPresses = zorbelio::StepPresses(lastStep.as<double>());
     static zorbelio::web::WebFace theFace(std::make_unique<zorbelio::ClockRandomSource>(), pressed);

@@ -2,13 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The page's fonts: subsets of the Debian fonts the desktop draws with, as WOFF2.
 
-The list says, a font a line under a line of its columns' names, what each is cut from and to, as the core writes it at build
-time (write_page): the file's name; "page" for a font that goes inside the page (the first
-frame's texts), "fetched" for one the boot script fetches (the canvas's); the Debian family
-and style it is cut from, the subset's own family name, and the code points it keeps, in hex.
-The source is found among the installed TrueType fonts by its family and style names. Each
-font is written as fonts/FILE.woff2 in PAGE_DIR or FETCHED_DIR, and the list of what was
-written as STAMP.
+The list says, a font a line under a line of its columns' names, what each is cut from and to,
+as the core writes it at build time (write_page): the file's name; "page" for a font that goes
+inside the page (the first frame's texts), "fetched" for one the page fetches (the canvas's, the
+languages' names', a language's own letters); the Debian family and style it is cut from, the
+subset's own family name, the layout features it keeps ("shaping": every one that fontTools
+counts as needed to shape a script, as Arabic's joining forms and Devanagari's conjuncts are),
+and the code points it keeps, in hex: every one of them must be in
+the source, never left to a browser's fallback. The source is found among the installed
+TrueType fonts by its family and style names. Each font is written as fonts/FILE.woff2 in
+PAGE_DIR or FETCHED_DIR, and the list of what was written as STAMP.
 
 Usage: make_fonts.py FONT_LIST PAGE_DIR FETCHED_DIR STAMP
 """
@@ -43,14 +46,18 @@ def installed():
     return found
 
 
-def cut(source, codepoints, target, family):
+def cut(source, codepoints, target, family, features):
     options = subset.Options()
     options.flavor = "woff2"
-    options.layout_features = ["kern", "liga"]
+    if features != ["shaping"]:
+        options.layout_features = features
     options.name_IDs = ["*"]  # the licence and copyright names stay with the font
     options.notdef_outline = True
     options.hinting = False
     font = subset.load_font(source, options)
+    missing = sorted(set(codepoints) - set(font.getBestCmap()))
+    if missing:
+        sys.exit(f"make_fonts.py: {source} has no {', '.join(f'U+{code:04X}' for code in missing)} (for {target})")
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=codepoints)
     subsetter.subset(font)
@@ -71,8 +78,8 @@ def main():
     fonts = installed()
     written = []
     for font in site_facts.read_fonts(font_list):
-        file, where, family, style, name, codes = (font[column] for column in
-                                                    ("file", "where", "family", "style", "name", "codes"))
+        file, where, family, style, name, features, codes = (
+            font[column] for column in ("file", "where", "family", "style", "name", "features", "codes"))
         if where not in ("page", "fetched"):
             sys.exit(f"make_fonts.py: {file} is neither in the page nor fetched: {where}")
         source = fonts.get((family, style))
@@ -80,7 +87,7 @@ def main():
             sys.exit(f"make_fonts.py: no installed font {family} {style} (for {file})")
         out = os.path.join(page if where == "page" else fetched, "fonts")
         os.makedirs(out, exist_ok=True)
-        cut(source, [int(code, 16) for code in codes.split(",")], f"{out}/{file}.woff2", name)
+        cut(source, [int(code, 16) for code in codes.split(",")], f"{out}/{file}.woff2", name, features.split(","))
         written.append(f"{out}/{file}.woff2")
     with open(stamp, "w", encoding="utf-8") as f:
         f.write("\n".join(written) + "\n")

@@ -11,6 +11,7 @@
 #include "design.h"
 #include "fonts.h"
 #include "layout.h"
+#include "page_fonts.h"
 #include "page_lines.h"
 
 namespace zorbelio::web {
@@ -88,11 +89,15 @@ inline std::string hexColour(Colour c) {
 
 inline std::string px(int pixels) { return std::to_string(pixels) + "px"; }
 
-// The page's own font for a designed face, as CSS names it; the text faces fall back to the
-// browser's sans-serif while theirs loads, the symbol face to nothing.
+// The page's own font for a designed face, as CSS names it; the text faces go on to the letters
+// beyond it (those of the language's fonts and of the names' that have come, page_fonts.h), and
+// fall back to the browser's sans-serif while theirs loads; the symbol face to nothing.
 inline std::string cssFamily(const char* face, bool fallback) {
     const FaceFonts& fonts = fontsFor(face);
-    return "\"" + std::string(fonts.pageFamily) + "\"" + (fallback && !fonts.symbols ? ", sans-serif" : "");
+    std::string family = "\"" + std::string(fonts.pageFamily) + "\"";
+    if (!fallback || fonts.symbols) return family;
+    for (const LettersFont& letters : lettersFonts) family += ", \"" + std::string(letters.family) + "\"";
+    return family + ", sans-serif";
 }
 
 // A CSS font shorthand for a designed face at a size (a length): "italic bold 13px ...".

@@ -4,15 +4,16 @@
 // font and colour, in zorbelio.css, so that the browser shows the greeting before the module
 // has loaded (the module then places everything itself, at the same pixels); the boot script's
 // pressing keys; the manifest's colours; the elements' ids and the browser's WebAssembly test,
-// the same in the boot script and the service worker; and what each of the page's fonts is cut
-// from and to.
-// Usage (under Node.js): write_page SITE_SOURCES OUTPUT [ICON...]
+// the same in the boot script and the service worker; what each of the page's fonts is cut
+// from and to; and each language's file but Italian's, which the page fetches when asked for it.
+// Usage (under Node.js): write_page SITE_SOURCES OUTPUT FETCHED [ICON...]
 //   SITE_SOURCES holds index.html.in, zorbelio.css.in, boot.js.in, manifest.webmanifest.in and
 //   sw.js.in; OUTPUT gets index.html, zorbelio.css, boot.js, manifest.webmanifest, sw.js.in
 //   (the service worker, to be finished with the version's files), fonts.txt (one font to
 //   cut a line, under a line of the columns' names: file, "page" or "fetched", source family,
-//   source style, name, code points in hex), icon-background.txt (the colour home-screen icons
-//   are filled with) and texts.json (every text of the page, for the tests).
+//   source style, name, shaping features, code points in hex), icon-background.txt (the colour
+//   home-screen icons are filled with) and texts.json (every text of the page, for the tests);
+//   FETCHED/lang gets CODE.json for every language but Italian (languageFile).
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -36,6 +37,7 @@
 #include "spoken.h"
 #include "step_sequencer.h"
 #include "table_renderer.h"
+#include "translations.h"
 #include "turn_texts.h"
 
 namespace {
@@ -63,38 +65,32 @@ std::string pageTexts() {
     return out + "\n}\n";
 }
 
-// What the page's first frame and its own lines say in each language, for the boot script,
-// which puts in the language the address asks for before anything shows: an object of each
-// language's texts by its code. Safe inside an inline script: no "<".
-std::string pageLanguages() {
-    std::string out = "{";
-    for (const LanguageInfo& known : languages) {
-        const Language language = known.language;
-        StartScreen start(language);
-        StepSequencer(start).start();
-        const ScreenState& first = start.state();
-        std::string texts;
-        const auto field = [&texts](const char* name, std::string_view value) {
-            texts += std::string(texts.empty() ? "" : ", ") + jsonString(name) + ": " + jsonString(value);
-        };
-        field("title", first.title);
-        field("description", translated(design::description, language));
-        field("greeting", first.message);
-        field("greetingSpoken", first.spokenMessage);
-        field("stepCaption", first.stepCaption);
-        field("exitCaption", first.exitCaption);
-        field("languageChoice", translated(page_lines::languageChoice, language));
-        field("offline", translated(page_lines::offline, language));
-        field("slow", translated(page_lines::slow, language));
-        field("unserved", translated(page_lines::unserved, language));
-        field("old", translated(page_lines::old, language));
-        field("ended", translated(page_lines::ended, language));
-        field("playAgain", translated(page_lines::playAgain, language));
-        out += std::string(out.size() > 1 ? ",\n    " : "\n    ") + jsonString(known.code) + ": {" + texts + "}";
-    }
-    out += "\n  }";
+// What the page's first frame and its own lines say in a language, for the boot script, which
+// has the Italian inline and gets another language's from that language's file: an object of
+// its texts by name. Safe inside an inline script: no "<".
+std::string firstFrameTexts(Language language) {
+    StartScreen start(language);
+    StepSequencer(start).start();
+    const ScreenState& first = start.state();
+    std::string texts;
+    const auto field = [&texts](const char* name, std::string_view value) {
+        texts += std::string(texts.empty() ? "" : ", ") + jsonString(name) + ": " + jsonString(value);
+    };
+    field("title", first.title);
+    field("description", translated(design::description, language));
+    field("greeting", first.message);
+    field("greetingSpoken", first.spokenMessage);
+    field("stepCaption", first.stepCaption);
+    field("exitCaption", first.exitCaption);
+    field("languageChoice", translated(page_lines::languageChoice, language));
+    field("offline", translated(page_lines::offline, language));
+    field("slow", translated(page_lines::slow, language));
+    field("unserved", translated(page_lines::unserved, language));
+    field("old", translated(page_lines::old, language));
+    field("ended", translated(page_lines::ended, language));
+    field("playAgain", translated(page_lines::playAgain, language));
     std::string safe;
-    for (const char c : out) safe += c == '<' ? std::string("\\u003c") : std::string(1, c);
+    for (const char c : "{" + texts + "}") safe += c == '<' ? std::string("\\u003c") : std::string(1, c);
     return safe;
 }
 
@@ -107,17 +103,56 @@ std::string rightToLeftCodes() {
     return "[" + codes + "]";
 }
 
-// The head's script: the language the address asks for (?lingua=CODE, by the core's rule),
-// as <html lang> (and <html dir>, right to left for a language written so, which mirrors the
-// stylesheet's arrangements), and the page kept unseen until the boot script has put its texts
-// in, so that no Italian shows first.
-std::string languageScript() {
+// A language's file, lang/CODE.json, which the page fetches only when the address asks for that
+// language: its first frame's texts, and its catalogue for the module (each message as its
+// Italian, with "\n" for a line break, and its translation), which the module is given before
+// it starts.
+std::string languageFile(Language language) {
+    std::string catalogue;
+    for (const catalogue::Translation& message : catalogue::translationsOf(language)) {
+        catalogue += std::string(catalogue.empty() ? "\n" : ",\n") + "  [" + jsonString(message.italian) + ", " +
+                     jsonString(message.text) + "]";
+    }
+    return "{\"texts\": " + firstFrameTexts(language) + ",\n\"catalogue\": [" + catalogue + "\n]}\n";
+}
+
+// The file a language's page fetches, as the site's finisher names and hashes it.
+std::string languageFileName(const LanguageInfo& known) { return std::string("lang/") + known.code + ".json"; }
+
+// The head's script: the language the address asks for (?lingua=CODE, by the core's rule), as
+// <html lang> (and <html dir>, right to left for a language written so, which mirrors the
+// stylesheet's arrangements), and the page kept unseen until the boot script has put its texts in, so that no
+// Italian shows first; and that language's files (its texts, its letters' fonts) asked for at
+// once, while the page is still being read, for the boot script to take (zorbelioLanguage):
+// each with its hash, which the boot script checks, and the version the page is of (both filled
+// in when the site is finished). Should the boot script never take the page over, it is shown
+// as it is, once it has all been read.
+std::string languageScript(const std::string& files) {
     return "\n(() => {\n  const lingua = (" + languageRequestScript() +
-           ")(new URLSearchParams(location.search).get(\"lingua\"));\n  if (lingua !== \"" +
+           ")(new URLSearchParams(location.search).get(\"lingua\"));\n  if (lingua === \"" +
            info(Language::italian).code +
-           "\") {\n    document.documentElement.lang = lingua;\n    "
-           "document.documentElement.classList.add(\"translating\");\n  }\n" +
-           "  if (" + rightToLeftCodes() + ".includes(lingua)) document.documentElement.dir = \"rtl\";\n" + "})();\n";
+           "\") return;\n"
+           "  const root = document.documentElement;\n"
+           "  root.lang = lingua;\n"
+           "  if (" +
+           rightToLeftCodes() +
+           ".includes(lingua)) root.dir = \"rtl\";\n"
+           "  root.classList.add(\"translating\");\n"
+           "  const files = " +
+           files +
+           "[lingua];\n"
+           "  const aborter = typeof AbortController === \"function\" ? new AbortController() : null;\n"
+           "  const subtle = typeof crypto === \"object\" && crypto.subtle;\n"
+           "  const early = [files.texts, ...files.fonts].map((file) => fetch(file.file + \"@VERSIONED@\", {\n"
+           "    credentials: \"same-origin\", signal: aborter ? aborter.signal : undefined,\n"
+           "    integrity: subtle ? undefined : file.integrity }));\n"
+           "  for (const answer of early) answer.catch(() => {});  // the boot script's to judge\n"
+           "  const language = { code: lingua, dir: root.dir, files, early, aborter, taken: false };\n"
+           "  window.zorbelioLanguage = language;\n"
+           "  document.addEventListener(\"DOMContentLoaded\", () => {\n"
+           "    if (!language.taken) root.classList.remove(\"translating\");\n"
+           "  });\n"
+           "})();\n";
 }
 
 // The choice of language: a link for each, by its own name, to the page in it.
@@ -299,29 +334,49 @@ std::set<char32_t> decoded(std::string_view text) {
     return codes;
 }
 
+// The texts only said (to a screen reader: the description, the table's and the cells' names,
+// the revealed symbol's), which no font draws.
+bool onlySaid(std::string_view italian) {
+    for (const char* said :
+         {design::description, design::tableName, design::resultSpoken, page_lines::languageChoice}) {
+        if (italian == said) return true;
+    }
+    for (const char c : symbolCharacters) {
+        if (italian == symbolName(std::string(1, c))) return true;
+    }
+    return false;
+}
+
+// The letters of a language's texts that the page draws, and of its own name.
+std::set<char32_t> drawnLetters(Language language) {
+    std::set<char32_t> codes = decoded(info(language).name);
+    for (const CatalogueText& text : catalogueTexts()) {
+        if (!onlySaid(text.text)) codes.merge(decoded(translated(text.text, language)));
+    }
+    codes.erase(U'\n');
+    codes.erase(U'\r');
+    return codes;
+}
+
 // The code points each cut holds.
 std::set<char32_t> codePoints(web::Cut cut) {
     std::set<char32_t> codes;
+    const auto ascii = [&codes] {
+        for (char32_t c = 0x20; c < 0x7F; ++c) codes.insert(c);
+    };
     switch (cut) {
     case web::Cut::numbers:
         for (int n = 0; n < tableSize; ++n) {
             for (const char c : TableRenderer::numberText(n)) codes.insert(static_cast<unsigned char>(c));
         }
         break;
-    case web::Cut::texts: {
-        // Printable ASCII, the Latin-1 letters, and every letter of every language's texts (ñ,
-        // ß, ¿, a no-break space...), the languages' names among them.
-        for (char32_t c = 0x20; c < 0x7F; ++c) codes.insert(c);
-        for (char32_t c = 0xC0; c < 0x100; ++c) codes.insert(c);
-        const std::vector<CatalogueText> texts = catalogueTexts();
-        for (const LanguageInfo& known : languages) {
-            codes.merge(decoded(known.name));
-            for (const CatalogueText& text : texts) codes.merge(decoded(translated(text.text, known.language)));
-        }
-        codes.erase(U'\n');
-        codes.erase(U'\r');
+    case web::Cut::texts:
+        // Printable ASCII and every other letter of the Italian texts (à, è, ì...): the other
+        // languages' letters come with them, the names' with the choice.
+        ascii();
+        codes.merge(drawnLetters(Language::italian));
         break;
-    }
+    case web::Cut::address: codes = decoded(design::addressText); break;
     case web::Cut::pictographs:
     case web::Cut::om:
         for (const char c : symbolCharacters) {
@@ -331,6 +386,57 @@ std::set<char32_t> codePoints(web::Cut cut) {
         break;
     }
     return codes;
+}
+
+// The letters a letters font holds (page_fonts.h): of the names, those its family draws; of a
+// language, those of its own fonts; in either, those the page's own texts' cut leaves out.
+std::set<char32_t> lettersOf(const web::LettersFont& font, Language language) {
+    static const std::set<char32_t> inPage = codePoints(web::Cut::texts);
+    std::set<char32_t> codes;
+    const auto take = [&](Language of, const std::set<char32_t>& letters) {
+        for (const char32_t code : letters) {
+            const bool ofScript = languageFamily(of) && web::scriptDrawn(info(of).script, code);
+            if (!inPage.contains(code) && ofScript == font.ofScript) codes.insert(code);
+        }
+    };
+    if (!font.names) {
+        take(language, drawnLetters(language));
+        return codes;
+    }
+    for (const LanguageInfo& known : languages) {
+        if (!font.ofScript ||
+            (languageFamily(known.language) && font.source == std::string_view(languageFamily(known.language))))
+            take(known.language, decoded(known.name));
+    }
+    return codes;
+}
+
+// A letters font's file, and its source family (a language's own, or the texts' face's).
+std::string lettersFile(const web::LettersFont& font, Language language) {
+    return std::string(font.file) + (font.names ? "" : std::string("-") + info(language).code);
+}
+std::string lettersSource(const web::LettersFont& font, Language language) {
+    if (!font.ofScript) return fontsFor(design::verdana).standIn;
+    return font.names ? font.source : languageFamily(language);
+}
+
+// Each letters font the page has, with the language it is of (Italian for the names'), when it
+// holds a letter.
+struct Letters {
+    const web::LettersFont* font;
+    Language language;
+    std::set<char32_t> codes;
+};
+std::vector<Letters> lettersCuts() {
+    std::vector<Letters> cuts;
+    for (const web::LettersFont& font : web::lettersFonts) {
+        for (const LanguageInfo& known : languages) {
+            if (font.names != (known.language == Language::italian)) continue;
+            std::set<char32_t> codes = lettersOf(font, known.language);
+            if (!codes.empty()) cuts.push_back({&font, known.language, std::move(codes)});
+        }
+    }
+    return cuts;
 }
 
 std::string hex(char32_t code, int digits) {
@@ -353,39 +459,101 @@ std::string fontFaces() {
     return rules;
 }
 
-// The fetched fonts (the canvas's and the revealed symbol's), as the boot script makes their
-// faces itself: each file with the hash it must have (both filled in when the site is
-// finished, once the file's name carries its hash), its family, and the descriptors that a
-// stylesheet's @font-face would give it.
+// A fetched font as the boot script makes its face itself: its file with the hash it must have
+// (both filled in when the site is finished, once the file's name carries its hash), its family,
+// and the descriptors that a stylesheet's @font-face would give it.
+std::string fetchedFont(const std::string& name, const std::string& family,
+                        const std::vector<std::string>& descriptors) {
+    const std::string file = "fonts/" + name + ".woff2";
+    std::string entry = R"({ file: "@FILE:)" + file + R"(@", integrity: "@INTEGRITY:)" + file + R"(@", family: ")" +
+                        family + R"(", descriptors: {)";
+    for (std::size_t i = 0; i < descriptors.size(); ++i) entry.append(i == 0 ? " " : ", ").append(descriptors[i]);
+    return entry + " } }";
+}
+
+// A letters font's descriptors: a bold as such; a family's one weight as any text's, which the
+// browser makes bold where the text is.
+std::vector<std::string> lettersDescriptors(const std::string& source) {
+    const int weight = web::sourceStyle(source).weight;
+    if (weight == 0) return {};
+    return {R"(weight: ")" + std::to_string(weight) + R"(")"};
+}
+
+// The fetched fonts of the canvas and the revealed symbol, which the module needs.
 std::string canvasFonts() {
     std::string list = "[\n";
     for (const web::PageFont& font : web::pageFonts) {
         if (font.inPage) continue;
-        const std::string file = std::string("fonts/") + font.file + ".woff2";
         std::vector<std::string> descriptors;
         if (font.weight != 0) descriptors.push_back(R"(weight: ")" + std::to_string(font.weight) + R"(")");
         if (font.italic) descriptors.emplace_back(R"(style: "italic")");
         if (font.cut == web::Cut::om) descriptors.push_back(R"(unicodeRange: "U+)" + hex(om, 4) + R"(")");
-        list.append(R"(    { file: "@FILE:)").append(file).append(R"(@", integrity: "@INTEGRITY:)").append(file);
-        list.append(R"(@", family: ")").append(font.family).append(R"(", descriptors: {)");
-        for (std::size_t i = 0; i < descriptors.size(); ++i) list.append(i == 0 ? " " : ", ").append(descriptors[i]);
-        list += " } },\n";
+        list += "    " + fetchedFont(font.file, font.family, descriptors) + ",\n";
     }
     return list + "  ]";
 }
 
-// The list's columns, named in its first line, by which its readers take them.
+// The names' fonts, which the choice of language needs.
+std::string nameFonts() {
+    std::string list = "[\n";
+    for (const Letters& cut : lettersCuts()) {
+        if (!cut.font->names) continue;
+        list += "    " +
+                fetchedFont(lettersFile(*cut.font, cut.language), cut.font->family,
+                            lettersDescriptors(lettersSource(*cut.font, cut.language))) +
+                ",\n";
+    }
+    return list + "  ]";
+}
+
+// Each language's files but Italian's, for the head's script: its texts and its letters' fonts,
+// by its code.
+std::string languageFiles() {
+    const std::vector<Letters> cuts = lettersCuts();
+    std::string list = "{";
+    for (const LanguageInfo& known : languages) {
+        if (known.language == Language::italian) continue;
+        const std::string file = languageFileName(known);
+        list.append(list.size() > 1 ? "," : "").append("\n    ").append(jsonString(known.code));
+        list.append(R"(: { texts: { file: "@FILE:)").append(file).append(R"(@", integrity: "@INTEGRITY:)");
+        list.append(file).append(R"(@" }, fonts: [)");
+        std::string fonts;
+        for (const Letters& cut : cuts) {
+            if (cut.font->names || cut.language != known.language) continue;
+            fonts += std::string(fonts.empty() ? "" : ", ") +
+                     fetchedFont(lettersFile(*cut.font, cut.language), cut.font->family,
+                                 lettersDescriptors(lettersSource(*cut.font, cut.language)));
+        }
+        list += fonts + "] }";
+    }
+    return list + "\n  }";
+}
+
+// The list's columns, named in its first line, by which its readers take them: each font's
+// file, where it goes, its source's family and style, its own name, the shaping features it
+// keeps and its code points.
 std::string fontCuts() {
-    std::string lines = "file\twhere\tfamily\tstyle\tname\tcodes\n";
-    for (const web::PageFont& font : web::pageFonts) {
-        lines += std::string(font.file) + "\t" + (font.inPage ? "page" : "fetched") + "\t" + font.source + "\t" +
-                 font.sourceStyle + "\t" + font.name + "\t";
+    std::string lines = "file\twhere\tfamily\tstyle\tname\tfeatures\tcodes\n";
+    const auto line = [&lines](const std::string& file, bool inPage, const std::string& family, const char* style,
+                               const char* name, const char* features, const std::set<char32_t>& codes) {
+        lines += file + "\t" + (inPage ? "page" : "fetched") + "\t" + family + "\t" + style + "\t" + name + "\t" +
+                 features + "\t";
         std::string separator;
-        for (const char32_t code : codePoints(font.cut)) {
+        for (const char32_t code : codes) {
             lines += separator + hex(code, 4);
             separator = ",";
         }
         lines += "\n";
+    };
+    for (const web::PageFont& font : web::pageFonts) {
+        line(font.file, font.inPage, font.source, font.sourceStyle, font.name, "kern,liga", codePoints(font.cut));
+    }
+    // The letters' fonts keep every table that shaping needs (fontTools' own list of them:
+    // Arabic's joining forms, Devanagari's conjuncts, marks), and no stylistic one.
+    for (const Letters& cut : lettersCuts()) {
+        const std::string source = lettersSource(*cut.font, cut.language);
+        line(lettersFile(*cut.font, cut.language), false, source, web::sourceStyle(source).style, cut.font->family,
+             "shaping", cut.codes);
     }
     return lines;
 }
@@ -497,7 +665,8 @@ std::string iconLinks(const std::vector<Icon>& icons) {
 }
 
 // Fills the templates from SOURCES and writes them, with the font list, into OUTPUT.
-int writePage(const std::string& sources, const std::string& output, const std::vector<Icon>& icons) {
+int writePage(const std::string& sources, const std::string& output, const std::string& fetched,
+              const std::vector<Icon>& icons) {
     StartScreen start;
     StepSequencer(start).start();
     const ScreenState& first = start.state();
@@ -528,14 +697,22 @@ int writePage(const std::string& sources, const std::string& output, const std::
                 stylesheetColours(first.background) + stylesheetEnded() + stylesheetNoScript(first.background)) &&
         replace(page, "@NO_SCRIPT@", html(page_lines::noScript)) &&
         replace(stylesheet, "/* @LAYOUT@ */\n", stylesheetLayout(first.background)) &&
-        replace(boot, "@HELD_KEY@", browserHeldKeyScript()) && replace(boot, "@PAGE_LANGUAGES@", pageLanguages()) &&
+        replace(boot, "@HELD_KEY@", browserHeldKeyScript()) &&
+        replace(boot, "@PAGE_TEXTS@", firstFrameTexts(Language::italian)) &&
         replace(boot, "@STEP_PRESSES@", browserStepPressesScript()) && replace(boot, "@CANVAS_FONTS@", canvasFonts()) &&
+        replace(boot, "@NAME_FONTS@", nameFonts()) && replace(boot, "@ITALIAN@", info(Language::italian).code) &&
         replace(page, "@LANGUAGE_LINKS@", languageLinks()) &&
         replace(page, "@LANGUAGE_CHOICE@", html(page_lines::languageChoice)) &&
-        replace(page, "@LANGUAGE_SCRIPT@", languageScript()) && replace(manifest, "@TITLE@", design::title) &&
-        replace(manifest, "@THEME_COLOUR@", theme) && replace(manifest, "@DESCRIPTION@", design::description) &&
-        replace(manifest, "@ICONS@", manifestIcons(icons)) && replace(page, "@ICON_LINKS@", iconLinks(icons));
+        replace(page, "@LANGUAGE_SCRIPT@", languageScript(languageFiles())) &&
+        replace(manifest, "@TITLE@", design::title) && replace(manifest, "@THEME_COLOUR@", theme) &&
+        replace(manifest, "@DESCRIPTION@", design::description) && replace(manifest, "@ICONS@", manifestIcons(icons)) &&
+        replace(page, "@ICON_LINKS@", iconLinks(icons));
     if (!filled) return 1;
+    for (const LanguageInfo& known : languages) {
+        if (known.language != Language::italian &&
+            !write(fetched + "/" + languageFileName(known), languageFile(known.language)))
+            return 1;
+    }
     return write(output + "/index.html", page) && write(output + "/zorbelio.css", stylesheet) &&
                    write(output + "/boot.js", boot) && write(output + "/manifest.webmanifest", manifest) &&
                    write(output + "/sw.js.in", worker) && write(output + "/fonts.txt", fontCuts()) &&
@@ -547,16 +724,16 @@ int writePage(const std::string& sources, const std::string& output, const std::
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: write_page SITE_SOURCES OUTPUT [FILE:SIZE:PURPOSE...]\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: write_page SITE_SOURCES OUTPUT FETCHED [FILE:SIZE:PURPOSE...]\n");
         return 2;
     }
     try {
-        std::vector<Icon> icons(static_cast<std::size_t>(argc - 3));
-        for (int i = 3; i < argc; ++i) {
-            if (!parseIcon(argv[i], icons[static_cast<std::size_t>(i - 3)])) return 2;
+        std::vector<Icon> icons(static_cast<std::size_t>(argc - 4));
+        for (int i = 4; i < argc; ++i) {
+            if (!parseIcon(argv[i], icons[static_cast<std::size_t>(i - 4)])) return 2;
         }
-        return writePage(argv[1], argv[2], icons);
+        return writePage(argv[1], argv[2], argv[3], icons);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "write_page: %s\n", error.what());
         return 1;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue.h"
@@ -16,6 +17,7 @@
 #include "recording_screen.h"
 #include "scripted_random.h"
 #include "step_sequencer.h"
+#include "translations.h"
 
 using namespace zorbelio;
 using zorbelio::fakes::RecordingScreen;
@@ -80,6 +82,25 @@ TEST(Language, EveryTextIsInEveryLanguageWithItsLineBreaks) {
         }
     }
     EXPECT_EQ(translated("54", Language::german), "54");  // not in the catalogue: as it is
+}
+
+TEST(Language, MessagesGivenWhileRunningTakeTheCompiledOnesPlace) {
+    // A text with a line break ("\r\n" in the program, "\n" in the catalogue), and one without.
+    std::string broken;
+    for (const CatalogueText& text : catalogueTexts()) {
+        if (std::string_view(text.text).find("\r\n") != std::string_view::npos) broken = text.text;
+    }
+    ASSERT_FALSE(broken.empty());
+    std::string key = broken;
+    for (std::size_t at = key.find("\r\n"); at != std::string::npos; at = key.find("\r\n", at)) key.erase(at, 1);
+    const std::string compiled = translated(design::exitCaption, Language::german);
+    catalogue::provideTranslations(Language::german, {{key, "Zeile\nzwei"}, {design::exitCaption, "RAUS"}});
+    EXPECT_EQ(translated(design::exitCaption, Language::german), "RAUS");
+    EXPECT_EQ(translated(broken, Language::german), "Zeile\r\nzwei");
+    EXPECT_EQ(translated(design::stepCaption, Language::german), design::stepCaption);  // not given: the Italian
+    EXPECT_EQ(translated(design::exitCaption, Language::italian), design::exitCaption);
+    catalogue::provideTranslations(Language::german, {});  // none given: the compiled ones again
+    EXPECT_EQ(translated(design::exitCaption, Language::german), compiled);
 }
 
 namespace {

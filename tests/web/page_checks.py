@@ -971,6 +971,80 @@ def service_worker_paths(make_page, site, finish_arguments):
           "on a slow host: offline a whole version plays", flush=True)
 
 
+# The paths the service worker keeps, as its caches hold them.
+KEPT_PATHS = """const done = arguments[0];
+caches.keys().then((names) => Promise.all(names.map((name) => caches.open(name).then((cache) => cache.keys()))))
+  .then((all) => done(all.flat().map((request) => new URL(request.url).pathname)), () => done(null));"""
+
+
+def language_files_kept(make_page, site):
+    """Another language's files (its texts, its letters' fonts) are kept by the service worker
+    once its page has had them, not at install; checked first: a file the host gives changed (another
+    language's texts) or garbled is neither shown nor kept, the page says so in Italian, as it is,
+    and is in that language once the host gives the file whole; one that cannot come at all,
+    the same; offline, a language visited before plays from its kept files."""
+    work = tempfile.mkdtemp(prefix="zorbelio-languages-")
+    server = Server(site)
+    server.no_store = True  # nothing in the browser's own cache: the service worker's copy or the host's
+    page = make_page(server.origin + "/")
+    e = page.engine
+
+    def kept(code):
+        paths = page.js_async(KEPT_PATHS) or []
+        return {unhashed(path) for path in paths if path.startswith(f"/lang/{code}.") or
+                unhashed(path).endswith(f"-{code}.woff2")}
+
+    def in_language(code):
+        texts = TEXTS_IN[code]
+        return page.started() and page.message() == texts["greeting"] and \
+            page.js("return document.documentElement.lang") == code
+
+    try:
+        # A host that gives German's texts changed: English's under German's name.
+        changed = os.path.join(work, "site")
+        shutil.copytree(site, changed)
+        folder = os.path.join(changed, "lang")
+        by_code = {unhashed(name).split(".")[0]: os.path.join(folder, name) for name in os.listdir(folder)}
+        shutil.copy(by_code["en"], by_code["de"])
+        page.open()
+        controlled(page)
+        check(not any(kept(code) for code in TEXTS_IN), f"{e}: a first visit kept other languages' files")
+        page.open(url=f"{page.url}?lingua=ru", greeting=TEXTS_IN["ru"]["greeting"])
+        page.wait(lambda: kept("ru") and "/lang/ru.json" in kept("ru"), f"{e}: Russian's files were not kept: {kept('ru')}")
+        cases = [("de", lambda: setattr(server, "site", changed), lambda: setattr(server, "site", site), NOT_SERVED),
+                 ("ko", lambda: server.fault("/lang/ko.json", "garbage"), server.lift, NOT_SERVED),
+                 ("zh", lambda: server.fault("/lang/zh.json", "refuse"), server.lift, (SLOW, NO_CONNECTION))]
+        for code, spoil, mend, line in cases:
+            what = f"{e} (?lingua={code}, its texts {'changed' if code == 'de' else 'garbled' if code == 'ko' else 'not given'})"
+            spoil()
+            page.navigate(f"{page.url}?lingua={code}")
+            if says_it_cannot(page, line, what):
+                seen = page.js("return [document.documentElement.lang, document.documentElement.classList.contains("
+                               "'translating'), document.title]")
+                check(seen == ["it", False, TEXTS["title"]], f"{what}: the page is not shown in Italian: {seen}")
+                check("/lang/{code}.json".format(code=code) not in kept(code), f"{what}: the bad file was kept")
+                # The service worker itself serves no file that is not the one it must be.
+                status = page.js_async("""const done = arguments[1];
+                    fetch(window.zorbelioLanguage.files.texts.file + '?v=' + arguments[0]).then((r) => done(r.status),
+                                                                                             () => done('failed'))""",
+                                       version_of(page))
+                check(status != 200, f"{what}: the service worker served the bad file ({status})")
+            mend()
+            page.wait(lambda: in_language(code), f"{what}: once the host gave it whole, the page shows "
+                      f"{page.message()!r}, not its greeting", seconds=30)
+            page.wait(lambda: f"/lang/{code}.json" in kept(code), f"{what}: the whole file was not kept")
+        server.close()
+        page.open(url=f"{page.url}?lingua=ru", greeting=TEXTS_IN["ru"]["greeting"])
+        page.click_step()
+        check(page.message() == TEXTS_IN["ru"]["steps"][0], f"{e}: offline in Russian, step 1 shows {page.message()!r}")
+    finally:
+        page.quit()
+        server.close()
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"{e}: other languages' files kept once used; changed, garbled or not given, refused and said so in Italian, "
+          "then in the language once whole; offline in a language visited before", flush=True)
+
+
 def during_a_deploy(make_page, site, finish_arguments):
     """A first visit while a new version goes onto a host that ignores ?v=: the old page comes,
     then the new version's files, the old ones gone. The page never runs a file of another
@@ -1242,6 +1316,7 @@ GROUPS = {
     "no_webassembly": lambda run: without_webassembly(run.make_page, run.site),
     "updates": lambda run: updates(run.make_page, run.site, run.finish_arguments),
     "service_worker": lambda run: service_worker_paths(run.make_page, run.site, run.finish_arguments),
+    "service_worker_languages": lambda run: language_files_kept(run.make_page, run.site),
     "deploy": lambda run: during_a_deploy(run.make_page, run.site, run.finish_arguments),
     "ending": lambda run: ending(run.make_page, run.site),
 }

@@ -13,12 +13,13 @@ alone as the module places it; presses made before the module has come, kept for
 a press however quick the second (a double click, a double tap across the module's take-over);
 a new pixel ratio followed. Every language: each text in its box with no word cut at every
 arrangement, no glyph a missing-glyph box and every letter the page's own font's, the choice of
-language on the table's place; a whole turn in each; Arabic's page mirrored.
+language on the table's place; a whole turn in each; Arabic's page mirrored. Each language's own
+files fetched by its page alone, its first frame in its own letters.
 
 Usage: page_test.py GROUP SITE_DIR [AXE_JS [SCREENSHOT_DIR]]   (exit 77: no Chromium here)
        page_test.py --groups   (the groups' names, one a line, for the build's list of entries)
   GROUP: first_frame, compact (phones), tablets, taps, reader, languages, fits_1 to fits_3 (a third
-    of the languages each), turns or mirrored, each an entry of its own
+    of the languages each), turns, mirrored or language_files, each an entry of its own
   SCREENSHOT_DIR gets phone-upright.png, a phone's screen in the middle of a turn
 """
 import json
@@ -28,7 +29,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browsers import (DOWN, GREETING, LEFT, RIGHT, STEP_PRESS_INTERVAL, TAB, TEXTS, TEXTS_IN,  # noqa: E402
-                      ChromiumPage, Server, SetUpFailed, check, failures, texts_ready)
+                      ChromiumPage, Server, SetUpFailed, check, failures, texts_ready, unhashed)
 from page_checks import EVERY_ENGINE_LANGUAGES, QUICK, STEPS, turn_in  # noqa: E402
 
 LAID_OUT = ["Command2", "Command1", "Label1", "Label2", "tableCanvas", "table"]
@@ -833,12 +834,14 @@ def italian_whatever_the_browser_prefers(site):
 
 
 def offline_in_every_language(page):
-    """Once visited, the page plays offline in every language."""
+    """Once visited in a language, the page plays offline in it: every language's here."""
     page.open()
     page.until(lambda: page.js("return !!navigator.serviceWorker.controller"), 2)
     page.open()  # now under its service worker
     if not page.wait(lambda: page.js("return !!navigator.serviceWorker.controller"), "no service worker took the page"):
         return
+    for code, texts in TEXTS_IN.items():  # each language's own files, kept once its page has had them
+        page.open(url=f"{page.url}?lingua={code}", greeting=texts["greeting"])
     page.offline(True)
     try:
         for code, texts in TEXTS_IN.items():
@@ -906,7 +909,8 @@ def mirrored(page):
         check(abs(shift - margin) <= 1 and all(near(a[0] - b[0], shift) and a[1:] == b[1:] for a, b in zip(ar["cells"], it["cells"])),
               f"{where}: the cells are not Italian's moved by the box's margin past the last column ({margin}): "
               f"{ar['cells'][:3]} against {it['cells'][:3]} ...")
-        check(ar["align"] == "right" and len(ar["lines"]) > 1 and
+        # (Joined, as its shaping joins it, the greeting may take a single line where the box is wide.)
+        check(ar["align"] == "right" and len(ar["lines"]) >= 1 and
               all(near(right, ar["boxes"]["Label1"][0] + ar["boxes"]["Label1"][2]) for right in ar["lines"]),
               f"{where}: the message ({ar['align']}) ends its lines at {ar['lines']}, not at its box's right "
               f"{ar['boxes']['Label1']}")
@@ -973,6 +977,83 @@ def languages_group(page, site):
     print("Italian in a browser that prefers English", flush=True)
 
 
+# The languages whose own files a first visit is checked with: one of each script but Latin's,
+# and Vietnamese, whose letters' marks are the texts' face's.
+OWN_LETTERS = ["ru", "ar", "hi", "zh", "vi"]
+# Until the page is first seen: its message, its language and the faces that have come.
+FIRST_SEEN = """
+(function watch() {
+  requestAnimationFrame(() => {
+    const main = document.getElementById('frmMain'), shown = document.getElementById('messageShown');
+    if (!main || getComputedStyle(main).visibility === 'hidden') return watch();
+    window.zorbelioFirstSeen = {text: shown.textContent, lang: document.documentElement.lang,
+      loaded: [...document.fonts].filter((f) => f.status === 'loaded').map((f) => f.family)};
+  });
+})();"""
+
+
+def language_files_of(site):
+    """Each language's own files, by its code, as the site has them: lang/CODE.json and the
+    fonts of its letters (fonts/NAME-CODE.woff2), unhashed, as the server records requests."""
+    own = {}
+    for root, _, names in os.walk(site):
+        for name in names:
+            path = "/" + unhashed(os.path.relpath(os.path.join(root, name), site))
+            for code in TEXTS_IN:
+                if path == f"/lang/{code}.json" or path.endswith(f"-{code}.woff2"):
+                    own.setdefault(code, set()).add(path)
+    return own
+
+
+def platform_fonts(page, selector):
+    """The fonts Chromium draws an element's text with: (family, whether it is the page's own)."""
+    root = page.cdp("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
+    node = page.cdp("DOM.querySelector", {"nodeId": root, "selector": selector})["nodeId"]
+    return [(f["familyName"], f["isCustomFont"]) for f in page.cdp("CSS.getPlatformFontsForNode", {"nodeId": node})["fonts"]]
+
+
+def language_files(site):
+    """A language's own files (its texts, its letters' fonts) come only to its own page: a first
+    visit to the Italian page asks for none of them, one to ?lingua=CODE for its own alone; and
+    its first frame is already in that language, drawn in its own letters' faces, loaded (no
+    font of the system's), as are the names in the choice of language after it."""
+    own = language_files_of(site)
+    check(set(own) == set(TEXTS_IN) - {"it"}, f"the languages with files of their own: {sorted(own)}")
+    everyone = set().union(*own.values())
+    for code in ["it"] + OWN_LETTERS:
+        texts = TEXTS_IN[code]
+        server = Server(site)
+        page = ChromiumPage(server.origin + "/")
+        try:
+            page.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_SEEN})
+            page.open(url=server.origin + ("/" if code == "it" else f"/?lingua={code}"), greeting=texts["greeting"])
+            page.wait(lambda: not page.js("return document.getElementById('languages').hidden"),
+                      f"{code}: the choice of language never showed")
+            seen = page.js("return window.zorbelioFirstSeen")
+            fetched = everyone & set(server.asked)
+            check(fetched == own.get(code, set()), f"{code}: a first visit fetched {sorted(fetched)} of the languages' "
+                  f"files, not {sorted(own.get(code, set()))}")
+            families = page.js("return window.zorbelioLanguage ? window.zorbelioLanguage.files.fonts.map((f) => "
+                               "f.family) : []")
+            check(seen is not None and seen["text"] == texts["greeting"] and seen["lang"] == code and
+                  set(families) <= set(seen["loaded"]),
+                  f"{code}: the first frame seen was {seen}, not the greeting in {code} with {families} loaded")
+            page.cdp("DOM.enable")
+            page.cdp("CSS.enable")
+            for selector in ["#messageShown", "#Command2", "#Command1"] + [f"#languages [hreflang={c}]" for c in TEXTS_IN]:
+                drawn = platform_fonts(page, selector)
+                check(drawn and all(custom and family.startswith("Zorbelio ") for family, custom in drawn),
+                      f"{code}: {selector} is drawn with {drawn}, not the page's own fonts alone")
+                if selector == "#messageShown" and families:
+                    check(any(family in families for family, _ in drawn),
+                          f"{code}: the greeting is drawn with {drawn}, none of its own letters' {families}")
+        finally:
+            page.quit()
+            server.close()
+    print(f"a first visit in it, {', '.join(OWN_LETTERS)}: each language's own files alone, its greeting in the "
+          "first frame in its own letters' faces, every name of the choice in the page's fonts", flush=True)
+
+
 # The checks in groups, each an entry of its own, with a browser and a server of its own.
 GROUPS = {
     "first_frame": lambda page, site, axe, shots: first_frame_group(page, site),
@@ -986,6 +1067,7 @@ GROUPS = {
        for part in range(FIT_GROUPS)},
     "turns": lambda page, site, axe, shots: turns(page),
     "mirrored": lambda page, site, axe, shots: mirrored(page),
+    "language_files": lambda page, site, axe, shots: language_files(site),
 }
 
 
