@@ -54,18 +54,16 @@ inline constexpr double numberLeadEm = 0.293;
 // The family that draws a script's letters, chosen rather than left to the system's fallback:
 // the texts' own face (DejaVu Sans, Verdana's stand-in) has the Latin, Cyrillic and Arabic
 // letters with Arabic's joining forms; Devanagari is Lohit Devanagari's, with its conjuncts;
-// Chinese and Japanese are Droid Sans Fallback's, 7 MB for both; Korean's Hangul, which Debian's
-// Droid Sans Fallback lacks (all but two of its syllables), NanumGothic's (Debian's fonts-nanum),
-// as Android drew it. Null: the face's own. The page cuts its subsets of each from the same
-// families.
+// Chinese, Japanese and Korean are WenQuanYi Micro Hei's (Debian's fonts-wqy-microhei): its Han
+// characters, kana and every Hangul syllable in 5 MB, where Droid Sans Fallback is 7 MB without
+// Hangul and Noto CJK 91 MB. It has no bold: the faces embolden it, as they do Lohit. Null: the
+// face's own. The page cuts its subsets of each from the same families.
 inline constexpr const char* devanagariFamily = omFamily;
-inline constexpr const char* cjkFamily = "Droid Sans Fallback";
-inline constexpr const char* hangulFamily = "NanumGothic";
+inline constexpr const char* cjkFamily = "WenQuanYi Micro Hei";
 constexpr const char* scriptFamily(Script script) {
     switch (script) {
     case Script::devanagari: return devanagariFamily;
     case Script::cjk: return cjkFamily;
-    case Script::hangul: return hangulFamily;
     case Script::latin:
     case Script::cyrillic:
     case Script::arabic: return nullptr;
@@ -73,12 +71,8 @@ constexpr const char* scriptFamily(Script script) {
     return nullptr;
 }
 
-// Droid Sans Fallback has no Hangul: Korean is drawn by NanumGothic (Debian fonts-nanum), which
-// has a bold of its own. The family that draws a language's own letters: its script's, but
-// Korean's.
-inline constexpr const char* hangulFamily = "NanumGothic";
+// The family that draws a language's own letters: its script's.
 constexpr const char* languageFamily(Language language) {
-    if (language == Language::korean) return hangulFamily;
     for (const LanguageInfo& known : languages) {
         if (known.language == language) return scriptFamily(known.script);
     }
@@ -97,7 +91,7 @@ inline constexpr NameWidth nameWidths[] = {
     {Language::italian, 4.29, 4.29}, {Language::english, 4.11, 4.11},    {Language::spanish, 4.42, 4.42},
     {Language::french, 4.77, 4.77},  {Language::german, 4.60, 4.60},     {Language::portuguese, 5.81, 5.81},
     {Language::russian, 4.65, 4.65}, {Language::arabic, 4.99, 4.99},     {Language::hindi, 2.14, 2.14},
-    {Language::chinese, 2.00, 2.00}, {Language::japanese, 3.00, 3.00},   {Language::korean, 2.83, 2.83},
+    {Language::chinese, 2.00, 2.00}, {Language::japanese, 3.00, 3.00},   {Language::korean, 3.00, 3.00},
     {Language::turkish, 3.83, 3.83}, {Language::indonesian, 9.94, 5.49}, {Language::vietnamese, 5.76, 3.14},
 };
 constexpr const NameWidth& nameWidth(Language language) {

@@ -31,8 +31,8 @@ enum class Language : std::uint8_t {
 };
 
 // The scripts the languages are written in, each drawn by a font chosen for it (fonts.h).
-// Chinese and Japanese share the Han characters (cjk); Korean is written in Hangul.
-enum class Script : std::uint8_t { latin, cyrillic, arabic, devanagari, cjk, hangul };
+// Chinese, Japanese and Korean: Han characters, kana and Hangul, drawn by one family.
+enum class Script : std::uint8_t { latin, cyrillic, arabic, devanagari, cjk };
 
 struct LanguageInfo {
     Language language;
@@ -54,7 +54,7 @@ inline constexpr std::array<LanguageInfo, 15> languages{{
     {Language::hindi, "hi", "हिन्दी", Script::devanagari},
     {Language::chinese, "zh", "中文", Script::cjk},
     {Language::japanese, "ja", "日本語", Script::cjk},
-    {Language::korean, "ko", "한국어", Script::hangul},
+    {Language::korean, "ko", "한국어", Script::cjk},
     {Language::turkish, "tr", "Türkçe", Script::latin},
     {Language::indonesian, "id", "Bahasa Indonesia", Script::latin},
     {Language::vietnamese, "vi", "Tiếng Việt", Script::latin},

@@ -29,25 +29,30 @@ FONTS = "/usr/share/fonts"
 
 
 def installed():
-    """Every installed TrueType font by (family, style), as its name table gives them."""
+    """Every installed TrueType font by (family, style), as its name table gives them: its file
+    and its number there (a collection, .ttc, holds several)."""
     found = {}
     for folder, _, names in sorted(os.walk(FONTS)):
         for name in sorted(names):
-            if not name.lower().endswith(".ttf"):
+            if not name.lower().endswith((".ttf", ".ttc")):
                 continue
             path = os.path.join(folder, name)
             try:
-                table = ttLib.TTFont(path, lazy=True)["name"]
+                count = len(ttLib.TTCollection(path, lazy=True).fonts) if name.lower().endswith(".ttc") else 1
+                for number in range(count):
+                    table = ttLib.TTFont(path, lazy=True, fontNumber=number)["name"]
+                    family = table.getDebugName(16) or table.getDebugName(1)
+                    style = table.getDebugName(17) or table.getDebugName(2)
+                    found.setdefault((family, style), (path, number))
             except Exception:  # pylint: disable=broad-except  # a broken file is no candidate
                 continue
-            family = table.getDebugName(16) or table.getDebugName(1)
-            style = table.getDebugName(17) or table.getDebugName(2)
-            found.setdefault((family, style), path)
     return found
 
 
 def cut(source, codepoints, target, family, features):
+    source, number = source
     options = subset.Options()
+    options.font_number = number
     options.flavor = "woff2"
     if features != ["shaping"]:
         options.layout_features = features

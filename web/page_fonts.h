@@ -65,13 +65,12 @@ struct LettersFont {
     bool ofScript;       // cut from a language's own family, or from the texts' face's bold
     const char* source;  // the names': that family (null for a language's: its own)
 };
-inline constexpr std::array<LettersFont, 6> lettersFonts{{
+inline constexpr std::array<LettersFont, 5> lettersFonts{{
     {"zorbelio-letters", "Zorbelio Letters", false, false, nullptr},
     {"zorbelio-script", "Zorbelio Script", false, true, nullptr},
     {"zorbelio-names", "Zorbelio Names", true, false, nullptr},
     {"zorbelio-names-devanagari", "Zorbelio Names Devanagari", true, true, devanagariFamily},
     {"zorbelio-names-cjk", "Zorbelio Names CJK", true, true, cjkFamily},
-    {"zorbelio-names-hangul", "Zorbelio Names Hangul", true, true, hangulFamily},
 }};
 
 // The style a letters font is cut from, and the weight its face is given: the bold where the
@@ -82,9 +81,8 @@ struct SourceStyle {
     const char* style;
     int weight;
 };
-inline constexpr std::array<SourceStyle, 4> sourceStyles{{
+inline constexpr std::array<SourceStyle, 3> sourceStyles{{
     {fontsFor(design::verdana).standIn, "Bold", 700},
-    {hangulFamily, "Bold", 700},
     {devanagariFamily, "Regular", 0},
     {cjkFamily, "Regular", 0},
 }};

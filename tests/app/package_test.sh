@@ -32,7 +32,7 @@ dbgsym=${deb/zorbelio_/zorbelio-dbgsym_}
     fail "the package's version $(dpkg-deb -f "$deb" Version) is not the program's, $version (debian/changelog)"
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6svg6 qt6-wayland fonts-symbola fonts-lohit-deva fonts-liberation fonts-dejavu-core \
-    fonts-dejavu-extra fonts-droid-fallback fonts-nanum; do
+    fonts-dejavu-extra fonts-wqy-microhei; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "the package does not depend on $needed: $depends"
 done
 lintian --fail-on error,warning "$deb" "$dbgsym" >"$work/lintian" 2>&1 || { cat "$work/lintian" >&2; fail "lintian found errors or warnings"; }
