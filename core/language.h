@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The languages the program speaks, and its texts in each: Italian, the texts as the program
 // has them, unless the player asks for another. The translations (po/*.po, keyed by the
-// Italian) are compiled in at build time; nothing is looked up while the program runs.
+// Italian) are compiled in at build time, or, for the page, the one language asked for is given
+// to the module from that language's own file (translations.h); nothing is looked up on disk.
 #pragma once
 
 #include <array>
