@@ -3,6 +3,8 @@
 // says (UTF-8, Italian; the catalogue holds their translations).
 #pragma once
 
+#include <array>
+
 namespace zorbelio::page_lines {
 
 // What a browser with JavaScript turned off shows, over the greeting.
@@ -26,5 +28,21 @@ inline constexpr const char* old = "Questo browser è troppo vecchio per ZORBELI
 
 // The language chooser's name, as a screen reader says it.
 inline constexpr const char* languageChoice = "Lingua";
+
+// The lines the page's boot script says itself, by the names it knows them by (the page's
+// texts for the tests name them the same).
+struct Named {
+    const char* name;
+    const char* text;
+};
+inline constexpr std::array<Named, 7> bootLines{{
+    {"languageChoice", languageChoice},
+    {"offline", offline},
+    {"slow", slow},
+    {"unserved", unserved},
+    {"old", old},
+    {"ended", ended},
+    {"playAgain", playAgain},
+}};
 
 }  // namespace zorbelio::page_lines

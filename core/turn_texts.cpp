@@ -101,14 +101,8 @@ std::string turnTexts(Language language) {
     std::vector<std::string> names;
     for (const char c : symbolCharacters) names.push_back(translated(symbolName(std::string(1, c)), language));
     field("symbolNames", list(names));
-    text("offline", translated(page_lines::offline, language));
-    text("slow", translated(page_lines::slow, language));
-    text("unserved", translated(page_lines::unserved, language));
-    text("old", translated(page_lines::old, language));
-    text("ended", translated(page_lines::ended, language));
-    text("playAgain", translated(page_lines::playAgain, language));
+    for (const page_lines::Named& line : page_lines::bootLines) text(line.name, translated(line.text, language));
     text("noScript", translated(page_lines::noScript, language));
-    text("languageChoice", translated(page_lines::languageChoice, language));
     return out + "\n}";
 }
 

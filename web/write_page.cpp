@@ -82,13 +82,7 @@ std::string firstFrameTexts(Language language) {
     field("greetingSpoken", first.spokenMessage);
     field("stepCaption", first.stepCaption);
     field("exitCaption", first.exitCaption);
-    field("languageChoice", translated(page_lines::languageChoice, language));
-    field("offline", translated(page_lines::offline, language));
-    field("slow", translated(page_lines::slow, language));
-    field("unserved", translated(page_lines::unserved, language));
-    field("old", translated(page_lines::old, language));
-    field("ended", translated(page_lines::ended, language));
-    field("playAgain", translated(page_lines::playAgain, language));
+    for (const page_lines::Named& line : page_lines::bootLines) field(line.name, translated(line.text, language));
     std::string safe;
     for (const char c : "{" + texts + "}") safe += c == '<' ? std::string("\\u003c") : std::string(1, c);
     return safe;
