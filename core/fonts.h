@@ -71,6 +71,11 @@ constexpr const char* scriptFamily(Script script) {
     return nullptr;
 }
 
+// The choice of language's names in Chinese, Japanese and Korean, shown on every greeting: on
+// the desktop, a subset of cjkFamily with their letters alone, cut when the program is built,
+// so that a greeting in another language maps none of the whole family's 5 MB.
+inline constexpr const char* cjkNamesFamily = "Zorbelio Names CJK";
+
 // The family that draws a language's own letters: its script's.
 constexpr const char* languageFamily(Language language) {
     for (const LanguageInfo& known : languages) {

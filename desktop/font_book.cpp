@@ -6,14 +6,25 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <string_view>
 
 #include "design.h"
 #include "pictographs.h"
 
 namespace zorbelio::desktop {
 
+namespace {
+
+// The installed families, and the program's own font of the choice's CJK names among them.
+QStringList familiesWithNames() {
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/names-cjk.ttf"));
+    return QFontDatabase::families();
+}
+
+}  // namespace
+
 const FontBook& FontBook::instance() {
-    static const FontBook book(QFontDatabase::families());
+    static const FontBook book(familiesWithNames());
     return book;
 }
 
@@ -43,6 +54,16 @@ QFont FontBook::font(const QString& designedFace, int pixelSize, bool bold, bool
     const char* letters = scriptFamily(info(language).script);
     if (letters && installed_.contains(QLatin1String(letters), Qt::CaseInsensitive)) {
         f.setFamilies({f.family(), QLatin1String(letters)});
+    }
+    return f;
+}
+
+QFont FontBook::nameFont(int pixelSize, Language language) const {
+    QFont f = font(QLatin1String(design::control(Control::message).face), pixelSize, true, false, language);
+    const char* letters = scriptFamily(info(language).script);
+    if (letters && std::string_view(letters) == cjkFamily &&
+        installed_.contains(QLatin1String(cjkNamesFamily), Qt::CaseInsensitive)) {
+        f.setFamilies({f.family(), QLatin1String(cjkNamesFamily)});
     }
     return f;
 }

@@ -41,6 +41,10 @@ public:
     // its stand-in), its script's letters in the family chosen for them (fonts.h), where the
     // face has none of them, rather than in whatever family the system would guess.
     QFont font(const QString& designedFace, int pixelSize, bool bold, bool italic, Language language) const;
+    // A language's own name as the choice of language shows it, on every greeting: the
+    // message's bold face, and its letters in its script's family; for Chinese, Japanese and
+    // Korean, in the program's own font of those names' letters alone (fonts.h).
+    QFont nameFont(int pixelSize, Language language) const;
     // The symbol face in use: "Wingdings" itself, or the pictographs standing in for it.
     bool hasWingdings() const { return hasWingdings_; }
     // The glyph for one symbol character ('a'-'z', '['-'`'), or for an empty text.

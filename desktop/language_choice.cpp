@@ -87,8 +87,7 @@ void LanguageChoice::place(const Layout::LanguageChoice& choice, Language curren
         LanguageButton* shown = button(item.language);
         if (!shown) continue;
         shown->setText(toQString(item.label));
-        shown->setFont(FontBook::instance().font(QLatin1String(design::control(Control::message).face),
-                                                 choice.fontPixels, true, false, item.language));
+        shown->setFont(FontBook::instance().nameFont(choice.fontPixels, item.language));
         shown->setFrameWidth(focusWidth);
         shown->setCurrent(item.language == current);
         const QRect box = toQRect(item.box).translated(-room.topLeft());

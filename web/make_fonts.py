@@ -49,11 +49,11 @@ def installed():
     return found
 
 
-def cut(source, codepoints, target, family, features):
+def cut(source, codepoints, target, family, features, flavor="woff2"):
     source, number = source
     options = subset.Options()
     options.font_number = number
-    options.flavor = "woff2"
+    options.flavor = flavor
     if features != ["shaping"]:
         options.layout_features = features
     options.name_IDs = ["*"]  # the licence and copyright names stay with the font

@@ -70,7 +70,7 @@ inline constexpr std::array<LettersFont, 5> lettersFonts{{
     {"zorbelio-script", "Zorbelio Script", false, true, nullptr},
     {"zorbelio-names", "Zorbelio Names", true, false, nullptr},
     {"zorbelio-names-devanagari", "Zorbelio Names Devanagari", true, true, devanagariFamily},
-    {"zorbelio-names-cjk", "Zorbelio Names CJK", true, true, cjkFamily},
+    {"zorbelio-names-cjk", cjkNamesFamily, true, true, cjkFamily},
 }};
 
 // The style a letters font is cut from, and the weight its face is given: the bold where the

@@ -225,7 +225,9 @@ void LanguagesTest::everyTextIsTheLanguagesAndFits() {
         QCOMPARE(button->text(), toQString(item.label));
         QCOMPARE(button->font().pixelSize(), choice.fontPixels);
         QVERIFY(button->font().bold());
-        QCOMPARE(button->font().families(), familiesFor(verdana, item.language));
+        QStringList names = familiesFor(verdana, item.language);
+        if (info(item.language).script == Script::cjk) names.last() = QLatin1String(cjkNamesFamily);
+        QCOMPARE(button->font().families(), names);
         const QRect needed = QFontMetrics(button->font()).boundingRect(box, Qt::AlignCenter, button->text());
         QVERIFY2(box.contains(needed),
                  (place + " needs " + QByteArray::number(needed.width()) + "x" + QByteArray::number(needed.height()))
@@ -306,7 +308,12 @@ void LanguagesTest::noGlyphIsAMissingGlyphBox() {
             for (const QGlyphRun& run : layout.glyphRuns()) {
                 const QRawFont raw = run.rawFont();
                 const QByteArray what = (line + QStringLiteral(" in ") + raw.familyName()).toUtf8();
-                QVERIFY2(font.families().contains(raw.familyName()), ("a family not chosen: " + what).constData());
+                // The program's font of the choice's CJK names is that family's own glyphs of
+                // those eight characters, which the toolkit may take for them in any CJK text.
+                const bool names = raw.familyName() == QLatin1String(cjkNamesFamily) &&
+                                   font.families().contains(QLatin1String(cjkFamily));
+                QVERIFY2(font.families().contains(raw.familyName()) || names,
+                         ("a family not chosen: " + what).constData());
                 const QImage box = raw.alphaMapForGlyph(0, QRawFont::PixelAntialiasing);
                 for (const quint32 glyph : run.glyphIndexes()) {
                     QVERIFY2(glyph != 0, ("a missing glyph: " + what).constData());
