@@ -86,6 +86,9 @@ frmMain::frmMain(std::unique_ptr<RandomSource> random, Viewport::Start start, La
     }
     setTabOrder(previous, canvas);  // while a table is drawn: the canvas takes no focus otherwise
     connect(languageChoice, &LanguageChoice::picked, this, &frmMain::chooseLanguage);
+    // It shows just after the first frame, which its names' fonts (five scripts') would hold
+    // back, as the page's does.
+    languageChoice->hide();
 
     Label1 = makeLabel<MessageLabel>(this, Control::message);
     Label1->setWordWrap(true);
@@ -259,6 +262,12 @@ void frmMain::showChange(Part part) {
 void frmMain::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.fillRect(event->rect(), toQColor(state().background));
+    if (languageChoice && !choiceShown_) {
+        choiceShown_ = true;
+        QTimer::singleShot(0, this, [this] {
+            if (languageChoice) languageChoice->show();
+        });
+    }
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {

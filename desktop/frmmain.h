@@ -76,6 +76,7 @@ private:
     ResultLabel* lblResult = nullptr;
     QLabel* Label2 = nullptr;
     LanguageChoice* languageChoice = nullptr;  // on the greeting only, before the first table
+    bool choiceShown_ = false;                 // shown, just after the first frame
     QTimer* tmrAni = nullptr;
     MotionSetting* motion_ = nullptr;
 

@@ -160,6 +160,7 @@ void FrmMainTest::init() {
     // Active, as a window that gets the keys is: the window's keys are shortcuts of its own.
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTRY_VERIFY(control<QWidget>("languageChoice")->isVisible());  // just after the first frame
 }
 
 void FrmMainTest::cleanup() { window.reset(); }

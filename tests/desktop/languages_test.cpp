@@ -86,6 +86,11 @@ std::unique_ptr<frmMain> windowIn(Language language, QSize size, Viewport::Start
                                             std::make_unique<fakes::FakeClock>(stepPressInterval));
     window->show();
     window->resize(size);
+    // The choice of language shows just after the first frame.
+    [[maybe_unused]] const bool shown = QTest::qWaitFor([&window] {
+        const auto* choice = window->findChild<QWidget*>(QStringLiteral("languageChoice"));
+        return choice && choice->isVisible();
+    });
     return window;
 }
 
@@ -392,6 +397,8 @@ void LanguagesTest::pickingALanguageRunsTheTurnInIt() {
 
     const auto fresh = windowIn(chosen, size);
     QTRY_COMPARE(fresh->size(), size);
+    window->activateWindow();  // the window to compare with took the keys as it came
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QCOMPARE(window->windowTitle(), fresh->windowTitle());
     QCOMPARE(window->layoutDirection(), rightToLeft(chosen) ? Qt::RightToLeft : Qt::LeftToRight);
     QCOMPARE(window->locale(), QLocale(QLatin1String(info(chosen).code)));
