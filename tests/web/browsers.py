@@ -641,9 +641,24 @@ class ChromiumPage(Page):
                              "--disable-component-update", "--disable-sync", "--disable-default-apps", *arguments]:
                 options.add_argument(argument)
             options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-            driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+            driver = self.start_driver(webdriver, Service, options)
         self.driver = driver
         self.mobile = False
+
+    @staticmethod
+    def start_driver(webdriver, service, options):
+        """chromedriver and its session. The port it is given is free when chosen, but another
+        program may take it before chromedriver listens (a server of a test beside this one:
+        seen once, two suites at once on one machine), and then that program answers: the driver
+        is started once more, on another port; twice fails the set-up."""
+        from selenium.common.exceptions import WebDriverException
+        for attempt in range(2):
+            try:
+                return webdriver.Chrome(service=service(CHROMEDRIVER), options=options)
+            except WebDriverException as error:
+                if attempt == 1:
+                    raise SetUpFailed(f"Chromium: chromedriver gave no session, twice: {str(error)[:300]}") from None
+        return None
 
     @staticmethod
     def available():
