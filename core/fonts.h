@@ -77,12 +77,7 @@ constexpr const char* scriptFamily(Script script) {
 inline constexpr const char* cjkNamesFamily = "Zorbelio Names CJK";
 
 // The family that draws a language's own letters: its script's.
-constexpr const char* languageFamily(Language language) {
-    for (const LanguageInfo& known : languages) {
-        if (known.language == language) return scriptFamily(known.script);
-    }
-    return nullptr;
-}
+inline const char* languageFamily(Language language) { return scriptFamily(info(language).script); }
 
 // Each language's own name as the choice of language prints it, in ems of its bold type (its
 // script's family; DejaVu Sans Bold for the rest): the whole name on one line, and its widest

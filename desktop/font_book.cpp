@@ -6,7 +6,6 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <string_view>
 
 #include "design.h"
 #include "pictographs.h"
@@ -60,8 +59,7 @@ QFont FontBook::font(const QString& designedFace, int pixelSize, bool bold, bool
 
 QFont FontBook::nameFont(int pixelSize, Language language) const {
     QFont f = font(QLatin1String(design::control(Control::message).face), pixelSize, true, false, language);
-    const char* letters = scriptFamily(info(language).script);
-    if (letters && std::string_view(letters) == cjkFamily &&
+    if (info(language).script == Script::cjk &&
         installed_.contains(QLatin1String(cjkNamesFamily), Qt::CaseInsensitive)) {
         f.setFamilies({f.family(), QLatin1String(cjkNamesFamily)});
     }

@@ -4,7 +4,6 @@
 // family, and the names.
 #include <cstdio>
 #include <string>
-#include <string_view>
 
 #include "fonts.h"
 #include "language.h"
@@ -13,8 +12,7 @@ int main() {
     using namespace zorbelio;
     std::string names;
     for (const LanguageInfo& known : languages) {
-        const char* family = scriptFamily(known.script);
-        if (family && std::string_view(family) == cjkFamily) names += known.name;
+        if (known.script == Script::cjk) names += known.name;
     }
     std::printf("%s\n%s\n%s\n", cjkFamily, cjkNamesFamily, names.c_str());
     return 0;

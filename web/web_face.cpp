@@ -124,7 +124,7 @@ void WebFace::place(const Layout& layout) const {
     for (std::size_t number = 0; number < cells_.size(); ++number) {
         setBox(cells_[number], layout.cellInTable(static_cast<int>(number)), true);
     }
-    placeChoice(layout.languageChoice());
+    if (choosing_) placeChoice(layout.languageChoice());
 }
 
 void WebFace::placeChoice(const Layout::LanguageChoice& choice) const {
@@ -327,8 +327,9 @@ void WebFace::showTable() {
     } else {
         for (const TableCell& entry : table.cells()) cell(entry.number).set("textContent", entry.name);
         grid.set("hidden", false);
-        // The choice of language is the greeting's: a turn has begun.
+        // The choice of language is the greeting's: a turn has begun, and it is laid out no more.
         byId(ids::languages).set("hidden", true);
+        choosing_ = false;
         focusCell(false);
     }
     askRepaint();
