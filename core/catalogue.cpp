@@ -40,9 +40,12 @@ std::vector<CatalogueText> catalogueTexts() {
         {texts::subtractSum, lines},
         {texts::lookUpSymbol, lines},
         {texts::concentrateHarder, lines},
-        {texts::reveal,
-         "The reveal, under the symbol. The first line must end in a full stop: a screen reader says "
-         "the symbol's name before it."},
+        {texts::reveal, "The reveal, under the symbol: two lines, each a sentence."},
+        {design::revealSpoken,
+         "The reveal as a screen reader says it, in one breath: %1 is the revealed symbol's name, in its base "
+         "form, as the table's names give it (\"scorpione\"). Put it where the sentence wants it, once; in a "
+         "language whose nouns take case endings or suffixes, set it off (after a colon, for instance) so "
+         "that the base form reads right. Say what the reveal under the symbol says."},
         {texts::againCaption, "The step button's caption after the reveal: short, in capitals."},
         {design::tableName, "The table's name, as a screen reader says it."},
         {design::resultSpoken, "Said before the revealed symbol's name: \"simbolo rivelato: scorpione\"."},

@@ -57,6 +57,9 @@ inline constexpr int endedMargin = 16;
 inline constexpr int fingerTarget = 48;
 // What a screen reader says of the result label, before the symbol's name.
 inline constexpr const char* resultSpoken = "simbolo rivelato";
+// What a screen reader says at the reveal, in place of its message: the message with the symbol's
+// name, which only the picture shows, in the place %1 gives it.
+inline constexpr const char* revealSpoken = "Il simbolo che hai pensato \u00e8 questo: %1. Incredibile, vero? Riprova";
 inline constexpr const char* tableName = "tabella dei numeri e dei simboli";
 inline constexpr int animationInterval = 200;  // milliseconds; tmrAni has no action bound to it
 

@@ -89,9 +89,9 @@ struct NameWidth {
 };
 inline constexpr NameWidth nameWidths[] = {
     {Language::italian, 4.29, 4.29}, {Language::english, 4.11, 4.11},    {Language::spanish, 4.42, 4.42},
-    {Language::french, 4.77, 4.77},  {Language::german, 4.60, 4.60},     {Language::portuguese, 5.81, 5.81},
+    {Language::french, 4.77, 4.77},  {Language::german, 4.60, 4.60},     {Language::portuguese, 10.28, 5.81},
     {Language::russian, 4.65, 4.65}, {Language::arabic, 4.99, 4.99},     {Language::hindi, 2.14, 2.14},
-    {Language::chinese, 2.00, 2.00}, {Language::japanese, 3.00, 3.00},   {Language::korean, 3.00, 3.00},
+    {Language::chinese, 4.00, 4.00}, {Language::japanese, 3.00, 3.00},   {Language::korean, 3.00, 3.00},
     {Language::turkish, 3.83, 3.83}, {Language::indonesian, 9.94, 5.49}, {Language::vietnamese, 5.76, 3.14},
 };
 constexpr const NameWidth& nameWidth(Language language) {

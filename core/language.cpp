@@ -19,26 +19,74 @@ const LanguageInfo& info(Language language) {
     return languages.front();
 }
 
-std::optional<Language> languageFor(std::string_view request) {
-    // The language's own part: up to a region, a codeset or a modifier.
-    const std::string_view own = request.substr(0, request.find_first_of("-_.@"));
-    for (const LanguageInfo& known : languages) {
-        const std::string_view code = known.code;
-        if (own.size() == code.size() && std::equal(own.begin(), own.end(), code.begin(), [](char a, char b) {
-                return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b;
-            })) {
-            return known.language;
+namespace {
+
+char lowered(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+// A request's or a code's language and its region or script, in lower case, up to a codeset
+// or a modifier: "pt_BR.UTF-8" is "pt" and "br", "zh-Hans-CN" "zh" and "hans".
+struct Parts {
+    std::string language;
+    std::string region;
+};
+Parts partsOf(std::string_view request) {
+    request = request.substr(0, request.find_first_of(".@"));
+    Parts parts;
+    std::string* part = &parts.language;
+    for (const char c : request) {
+        if (c == '-' || c == '_') {
+            if (part == &parts.region) break;
+            part = &parts.region;
+        } else {
+            *part += lowered(c);
         }
     }
-    return std::nullopt;
+    return parts;
+}
+
+// The regions or scripts a language's code and tag name: "br" for pt_BR, "cn" and "hans" for
+// zh_CN.
+std::vector<std::string> regionsOf(const LanguageInfo& known) {
+    std::vector<std::string> regions;
+    for (const char* named : {known.code, tag(known)}) {
+        const std::string region = partsOf(named).region;
+        if (!region.empty() && std::find(regions.begin(), regions.end(), region) == regions.end())
+            regions.push_back(region);
+    }
+    return regions;
+}
+
+}  // namespace
+
+std::optional<Language> languageFor(std::string_view request) {
+    const Parts asked = partsOf(request);
+    std::optional<Language> nearest;
+    for (const LanguageInfo& known : languages) {
+        if (asked.language.empty() || partsOf(known.code).language != asked.language) continue;
+        const std::vector<std::string> regions = regionsOf(known);
+        if (!asked.region.empty() && std::find(regions.begin(), regions.end(), asked.region) != regions.end())
+            return known.language;
+        if (!nearest) nearest = known.language;
+    }
+    return nearest;
 }
 
 std::string languageRequestScript() {
-    std::string codes;
-    for (const LanguageInfo& known : languages)
-        codes += std::string(codes.empty() ? "" : ", ") + "\"" + known.code + "\"";
-    return "(request) => { const own = String(request || \"\").split(/[-_.@]/)[0].toLowerCase(); return [" + codes +
-           "].includes(own) ? own : \"" + info(Language::italian).code + "\"; }";
+    // Each language as [its language part, its regions, its code].
+    std::string known;
+    for (const LanguageInfo& language : languages) {
+        std::string regions;
+        for (const std::string& region : regionsOf(language))
+            regions += std::string(regions.empty() ? "" : ", ") + "\"" + region + "\"";
+        known += std::string(known.empty() ? "" : ", ") + "[\"" + partsOf(language.code).language + "\", [" +
+                 regions + "], \"" + language.code + "\"]";
+    }
+    return "(request) => { const [own, region] = String(request || \"\").split(/[.@]/)[0].toLowerCase()"
+           ".split(/[-_]/); const same = [" +
+           known +
+           "].filter((known) => own && known[0] === own); const exact = same.find((known) => region && "
+           "known[1].includes(region)); return (exact || same[0] || [\"\", [], \"" +
+           info(Language::italian).code + "\"])[2]; }";
 }
 
 namespace {

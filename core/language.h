@@ -19,7 +19,7 @@ enum class Language : std::uint8_t {
     spanish,
     french,
     german,
-    portuguese,
+    portuguese,  // as Brazil writes it
     russian,
     arabic,
     hindi,
@@ -37,11 +37,20 @@ enum class Script : std::uint8_t { latin, cyrillic, arabic, devanagari, cjk };
 
 struct LanguageInfo {
     Language language;
-    const char* code;  // ISO 639-1, as <html lang>, ?lingua= and --lingua take it: "de"
+    // The catalogue's code, as gettext names a language (ISO 639-1, and the region where the
+    // language's texts are one region's: "pt_BR"): its PO file's, and what --lingua and
+    // ?lingua= list and take; any request of the same language reaches it (languageFor).
+    const char* code;
     const char* name;  // in the language itself, as a chooser offers it: "Deutsch"
     Script script;
     bool rightToLeft = false;  // written right to left: every arrangement is mirrored
+    // The language as a web page and a locale tag it (BCP 47: <html lang>, hreflang): its
+    // region, or for Chinese its script; null where it is the code.
+    const char* regionTag = nullptr;
 };
+
+// The language's BCP 47 tag: "pt-BR", "zh-Hans", "de".
+inline const char* tag(const LanguageInfo& known) { return known.regionTag ? known.regionTag : known.code; }
 // In the order a chooser offers them: Italian, the program's own, first.
 inline constexpr std::array<LanguageInfo, 15> languages{{
     {Language::italian, "it", "Italiano", Script::latin},
@@ -49,11 +58,11 @@ inline constexpr std::array<LanguageInfo, 15> languages{{
     {Language::spanish, "es", "Español", Script::latin},
     {Language::french, "fr", "Français", Script::latin},
     {Language::german, "de", "Deutsch", Script::latin},
-    {Language::portuguese, "pt", "Português", Script::latin},
+    {Language::portuguese, "pt_BR", "Português (Brasil)", Script::latin, false, "pt-BR"},
     {Language::russian, "ru", "Русский", Script::cyrillic},
     {Language::arabic, "ar", "العربية", Script::arabic, true},
     {Language::hindi, "hi", "हिन्दी", Script::devanagari},
-    {Language::chinese, "zh", "中文", Script::cjk},
+    {Language::chinese, "zh_CN", "简体中文", Script::cjk, false, "zh-Hans"},
     {Language::japanese, "ja", "日本語", Script::cjk},
     {Language::korean, "ko", "한국어", Script::cjk},
     {Language::turkish, "tr", "Türkçe", Script::latin},
@@ -64,13 +73,15 @@ inline constexpr std::array<LanguageInfo, 15> languages{{
 const LanguageInfo& info(Language language);
 
 // The language a request names: a code as a browser, a locale or a person writes it ("de",
-// "DE", "en-GB", "en_US.UTF-8", "fr_CA@euro", "zh-Hans", "zh_SG"), by its first part. None
-// for anything else (an empty request included).
+// "DE", "en-GB", "en_US.UTF-8", "fr_CA@euro", "zh-Hans", "zh_SG", "pt-PT"), matched on its
+// language, then on its region or script: of the languages with that language part, the one
+// whose region or script the request names, else the first, as the nearest. None for anything
+// else (an empty request included).
 std::optional<Language> languageFor(std::string_view request);
 
 // The same reading of a request in JavaScript, for the page, which reads it from its address
 // before anything shows: an expression of a function from a request (a string, or null) to
-// its language's code, "it" for none.
+// its language's code, Italian's ("it") for none.
 std::string languageRequestScript();
 
 // Whether the language is written right to left.

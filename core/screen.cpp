@@ -4,6 +4,7 @@
 
 #include "pictographs.h"
 #include "spoken.h"
+#include "step_sequencer.h"
 
 #include <utility>
 
@@ -38,11 +39,12 @@ void Screen::translateTexts() {
 void Screen::translateMessage() {
     const std::string said = translated(givenMessage_, language_);
     state_.message = shownMessage(said);
-    // A symbol is shown only from the reveal on, and its message names it (the first message
-    // of a turn comes after the symbol is emptied).
+    // The reveal's message is said with the symbol's name, once the symbol is set (it is set
+    // just before that message).
     const Symbol& symbol = state_.result.symbol;
-    state_.spokenMessage =
-        symbol.empty() ? spoken(said) : spokenReveal(said, translated(symbolName(symbol), language_));
+    state_.spokenMessage = givenMessage_ == texts::reveal && !symbol.empty()
+                               ? spokenReveal(language_, translated(symbolName(symbol), language_))
+                               : spoken(said);
 }
 
 void Screen::setLanguage(Language language) {

@@ -29,14 +29,14 @@ std::string spoken(std::string_view message) {
     return out;
 }
 
-std::string spokenReveal(std::string_view message, std::string_view symbolName) {
-    const std::size_t end = message.find_first_of("\r\n");
-    if (symbolName.empty() || end == std::string_view::npos || end < 1 || message[end - 1] != '.') {
-        return spoken(message);
+std::string spokenReveal(Language language, std::string_view symbolName) {
+    std::string said = spoken(translated(design::revealSpoken, language));
+    constexpr std::string_view placeholder = "%1";
+    for (std::size_t at = said.find(placeholder); at != std::string::npos;
+         at = said.find(placeholder, at + symbolName.size())) {
+        said.replace(at, placeholder.size(), symbolName);
     }
-    std::string named(message.substr(0, end - 1));
-    named.append(": ").append(symbolName).append(message.substr(end - 1));
-    return spoken(named);
+    return said;
 }
 
 std::string spokenResult(const Symbol& symbol, Language language) {

@@ -14,10 +14,10 @@ namespace zorbelio {
 // blanks and line breaks becomes one space, none at the ends.
 std::string spoken(std::string_view message);
 
-// The reveal as it is spoken, with the name of the symbol, which only the picture shows:
-// "... è questo.\r\n..." becomes "... è questo: scorpione. ...". A message whose first line
-// does not end in a full stop, or an empty name, is spoken as it stands.
-std::string spokenReveal(std::string_view message, std::string_view symbolName);
+// The reveal as it is spoken in `language`, with the name of the symbol, which only the picture
+// shows, where that language's own spoken reveal places it: "Il simbolo che hai pensato è
+// questo: scorpione. Incredibile, vero? Riprova".
+std::string spokenReveal(Language language, std::string_view symbolName);
 
 // What the result label says while it shows a symbol, in `language`: "simbolo rivelato:
 // scorpione"; empty while it shows none.

@@ -92,7 +92,7 @@ std::string turnTexts(Language language) {
     field("stepsSpoken", list(spokenSteps));
     text("harder", harder);
     text("reveal", shown.message);
-    text("revealSpoken", spokenReveal(shown.message, placeholder));
+    text("revealSpoken", spokenReveal(language, placeholder));
     text("resultSpoken", result);
     text("doneCaption", doneCaption);
     text("againCaption", shown.stepCaption);

@@ -3,6 +3,7 @@
 // then every text the core, the engine and the command line show or say, each once, with its
 // note. po/update joins to it what xgettext finds in the desktop entry and the metadata.
 #include <cstdio>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -59,10 +60,14 @@ int main() {
     const std::vector<zorbelio::CatalogueText> lines = zorbelio::start::commandLineTexts();
     texts.insert(texts.end(), lines.begin(), lines.end());
     std::set<std::string> written;
+    const std::regex placeholder("%[1-9]");
     for (const zorbelio::CatalogueText& text : texts) {
         const std::string id = poString(text.text);
         if (!written.insert(id).second) continue;
-        std::printf("\n#. %s\nmsgid %s\nmsgstr \"\"\n", text.note, id.c_str());
+        // A message with placeholders (%1, %2) carries Qt's format flag, so that msgfmt
+        // --check-format holds each translation to the same placeholders.
+        const char* flag = std::regex_search(text.text, placeholder) ? "#, qt-format\n" : "";
+        std::printf("\n#. %s\n%smsgid %s\nmsgstr \"\"\n", text.note, flag, id.c_str());
     }
     return 0;
 }

@@ -53,7 +53,7 @@ check_quoted "it's" "it\\'s"
 # --lingua: the language asked for, whatever the locale and LANGUAGE say, on a system whose
 # only locale is C.UTF-8; an unknown one is one line naming it, status 2, and no window.
 out=$(env LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE=de "${no_display[@]}" "$zorbelio" --lingua es --help 2>&1)
-[[ $? -eq 0 && $out == "Uso: zorbelio [--fit] [--lingua CÓDIGO]"* && $out == *"SALIR o Alt+F4"* ]] ||
+[[ $? -eq 0 && $out == "Uso: zorbelio [--fit] [--lingua CODE]"* && $out == *"SALIR o Alt+F4"* ]] ||
     fail "--lingua es --help under LANGUAGE=de: $(head -c 200 <<<"$out")"
 out=$(env LANG=en_US.UTF-8 LANGUAGE=de "${no_display[@]}" "$zorbelio" --help 2>&1)
 [[ $out == "Usage: zorbelio [--fit] [--lingua CODE]"* && $out == *"ESCI or Alt+F4"* ]] ||
@@ -63,7 +63,7 @@ for wrong in xx "" "--fit" "it;de"; do
     rc=$?
     ((rc == 2)) || fail "--lingua '$wrong': exit status $rc, not 2 (no window may open)"
     # One line, then the languages by code and own name on lines of their own.
-    [[ $(head -1 <<<"$err") == "zorbelio: "*"--lingua"* && $(tail -n +2 <<<"$err" | grep -cv '^  [a-z][a-z] (') -eq 0 &&
+    [[ $(head -1 <<<"$err") == "zorbelio: "*"--lingua"* && $(tail -n +2 <<<"$err" | grep -Ecv '^  [a-z]{2}(_[A-Z]{2})? \(') -eq 0 &&
         $err == *"vi (Tiếng Việt)" ]] || fail "--lingua '$wrong': $err"
     [[ -z $wrong || $err == *"'$wrong'"* ]] || fail "--lingua '$wrong' is not named: $err"
 done

@@ -23,7 +23,7 @@ using namespace zorbelio;
 using zorbelio::fakes::RecordingScreen;
 using zorbelio::fakes::ScriptedRandom;
 
-TEST(Language, ReadsARequestByItsLanguagePart) {
+TEST(Language, ReadsARequestByItsLanguageThenItsRegion) {
     struct Request {
         const char* asked;
         std::optional<Language> language;
@@ -45,6 +45,20 @@ TEST(Language, ReadsARequestByItsLanguagePart) {
         {"-en", std::nullopt},
         {"C.UTF-8", std::nullopt},
         {"deu", std::nullopt},
+        // Matched on the language, then the region: the one language of that name is the nearest.
+        {"pt", Language::portuguese},
+        {"pt-BR", Language::portuguese},
+        {"pt_BR.UTF-8", Language::portuguese},
+        {"pt-PT", Language::portuguese},
+        {"PT_pt", Language::portuguese},
+        {"zh", Language::chinese},
+        {"zh_CN", Language::chinese},
+        {"zh-Hans", Language::chinese},
+        {"zh-Hans-CN", Language::chinese},
+        {"zh-TW", Language::chinese},
+        {"zh_SG", Language::chinese},
+        {"br", std::nullopt},
+        {"_BR", std::nullopt},
     };
     for (const Request& r : requests) EXPECT_EQ(languageFor(r.asked), r.language) << "'" << r.asked << "'";
     for (const LanguageInfo& known : languages) EXPECT_EQ(languageFor(known.code), known.language) << known.code;

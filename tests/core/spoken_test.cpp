@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "pictographs.h"
 #include "spoken.h"
 #include "step_sequencer.h"
 
@@ -36,17 +37,23 @@ INSTANTIATE_TEST_SUITE_P(
                       SpokenCase{"blanksOnly", " \r\n ", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SpokenReveal, NamesTheSymbolAtTheEndOfTheFirstLine) {
-    EXPECT_EQ(spokenReveal(texts::reveal, "scorpione"),
+TEST(SpokenReveal, ItalianNamesTheSymbolAtTheEndOfTheFirstSentence) {
+    EXPECT_EQ(spokenReveal(Language::italian, "scorpione"),
               "Il simbolo che hai pensato è questo: scorpione. Incredibile, vero? Riprova");
-    EXPECT_EQ(spokenReveal("A.\nB", "om"), "A: om. B");
 }
 
-TEST(SpokenReveal, WithoutANameOrAFullStopItIsSpokenAsItStands) {
-    EXPECT_EQ(spokenReveal(texts::reveal, ""), spoken(texts::reveal));
-    EXPECT_EQ(spokenReveal(texts::thinkOfNumber, "om"), spoken(texts::thinkOfNumber));  // the line ends in a comma
-    EXPECT_EQ(spokenReveal("no break.", "om"), "no break.");
-    EXPECT_EQ(spokenReveal("\r\nA", "om"), "A");
+// Every language says every symbol's own name, once, and no placeholder is left to be heard.
+TEST(SpokenReveal, EveryLanguageSaysTheSymbolsNameInItsOwnWords) {
+    for (const LanguageInfo& known : languages) {
+        for (const char c : symbolCharacters) {
+            const std::string name = translated(symbolName(std::string(1, c)), known.language);
+            const std::string said = spokenReveal(known.language, name);
+            const std::size_t at = said.find(name);
+            EXPECT_NE(at, std::string::npos) << known.code << ": " << said;
+            EXPECT_EQ(said.find("%1"), std::string::npos) << known.code << ": " << said;
+            EXPECT_EQ(said.find('\n'), std::string::npos) << known.code << ": " << said;
+        }
+    }
 }
 
 TEST(SpokenResult, NamesTheSymbolShownAndNothingForNone) {

@@ -151,25 +151,31 @@ TEST(CommandLine, PlaysAndSpeaksInTheLanguageAsked) {
          2,
          Language::italian,
          "zorbelio: unknown language 'xx' for --lingua; the languages it speaks:\n  it (Italiano), en (English), es "
-         "(Español), fr (Français), de (Deutsch),\n  pt (Português), ru (Русский), ar (العربية), hi (हिन्दी), zh "
-         "(中文),\n  ja (日本語), ko (한국어), tr (Türkçe), id (Bahasa Indonesia),\n  vi (Tiếng Việt)\n",
+         "(Español), fr (Français), de (Deutsch),\n  pt_BR (Português (Brasil)), ru (Русский), ar (العربية), hi "
+         "(हिन्दी),\n  zh_CN (简体中文), ja (日本語), ko (한국어), tr (Türkçe),\n  id (Bahasa Indonesia), vi (Tiếng "
+         "Việt)\n",
          ""},
         {{"--lingua"},
          2,
          Language::italian,
          "zorbelio: --lingua needs a language, one of:\n  it (Italiano), en (English), es (Español), fr (Français), de "
-         "(Deutsch),\n  pt (Português), ru (Русский), ar (العربية), hi (हिन्दी), zh (中文),\n  ja (日本語), ko "
-         "(한국어), tr (Türkçe), id (Bahasa Indonesia),\n  vi (Tiếng Việt)\n",
+         "(Deutsch),\n  pt_BR (Português (Brasil)), ru (Русский), ar (العربية), hi (हिन्दी),\n  zh_CN (简体中文), "
+         "ja (日本語), ko (한국어), tr (Türkçe),\n  id (Bahasa Indonesia), vi (Tiếng Việt)\n",
          ""},
         {{"--lingua="},
          2,
          Language::italian,
          "zorbelio: --lingua needs a language, one of:\n  it (Italiano), en (English), es (Español), fr (Français), de "
-         "(Deutsch),\n  pt (Português), ru (Русский), ar (العربية), hi (हिन्दी), zh (中文),\n  ja (日本語), ko "
-         "(한국어), tr (Türkçe), id (Bahasa Indonesia),\n  vi (Tiếng Việt)\n",
+         "(Deutsch),\n  pt_BR (Português (Brasil)), ru (Русский), ar (العربية), hi (हिन्दी),\n  zh_CN (简体中文), "
+         "ja (日本語), ko (한국어), tr (Türkçe),\n  id (Bahasa Indonesia), vi (Tiếng Việt)\n",
          ""},
         {{"--lingua", "zh-Hans"}, -1, Language::chinese, "", ""},
         {{"--lingua", "zh_SG"}, -1, Language::chinese, "", ""},
+        {{"--lingua", "zh"}, -1, Language::chinese, "", ""},
+        {{"--lingua", "pt"}, -1, Language::portuguese, "", ""},
+        {{"--lingua", "pt-PT"}, -1, Language::portuguese, "", ""},
+        {{"--lingua", "pt-BR"}, -1, Language::portuguese, "", ""},
+        {{"--lingua", "pt_BR.UTF-8"}, -1, Language::portuguese, "", ""},
         {{"--lingua", "ar"}, -1, Language::arabic, "", ""},
         {{"--lingua", "de", "--bogus"},
          2,
@@ -220,7 +226,7 @@ TEST(CommandLine, TheHelpFitsEightyColumnsInEveryLanguage) {
     Captured out;
     Captured err;
     parseOptions(5, argv, out.stream(), err.stream());
-    EXPECT_TRUE(err.text().find("de (Deutsch),\n  pt (Português)") != std::string::npos) << err.text();
+    EXPECT_TRUE(err.text().find("de (Deutsch),\n  pt_BR (Português (Brasil))") != std::string::npos) << err.text();
     parseOptions(1, std::vector<const char*>{"zorbelio"}.data());
 }
 
