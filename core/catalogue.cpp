@@ -26,7 +26,9 @@ const std::vector<std::string>& pictographNames() {
 }  // namespace
 
 std::vector<CatalogueText> catalogueTexts() {
-    constexpr const char* lines = "The message's box is narrow: keep the line breaks where a line would end.";
+    constexpr const char* lines =
+        "The message's box is narrow: keep its number of lines, each no longer than the longest here, and end a "
+        "line with a sentence's end where the Italian's does.";
     std::vector<CatalogueText> texts{
         {design::title, "The program's name, as the window's title and the page's heading."},
         {design::description, "What the program is, in a line: the page's description and the installed program's."},
@@ -51,7 +53,7 @@ std::vector<CatalogueText> catalogueTexts() {
         {design::resultSpoken, "Said before the revealed symbol's name: \"simbolo rivelato: scorpione\"."},
         {page_lines::offline, "The page, when a file of its own cannot come: the connection is gone."},
         {page_lines::slow, "The page, when the site does not answer in time."},
-        {page_lines::unserved, "The page, when the site gave something else: name the step button by its caption."},
+        {page_lines::unserved, "The page, when the site gave something else: name the step button by its caption, as your language has it."},
         {page_lines::old, "The page, in a browser too old to run it."},
         {page_lines::ended, "The page, after the button that ends the program; a button to play again is under it."},
         {page_lines::playAgain,

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The catalogue is whole: the template is what po/update writes from the program today;
 every language of LINGUAS has its PO file with exactly the template's messages, each
-translated and none fuzzy, and msgfmt --check finds no fault.
+translated and none fuzzy, msgfmt --check finds no fault (a message with placeholders is
+flagged, so it checks them), and every translation keeps the translators' rules
+(catalogue_rules.py: the help's options and keys, placeholders, sentence ends, captions).
 
 Usage: check_catalogue.py PO_FOLDER BUILD_DIR"""
 
@@ -13,6 +15,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import catalogue_rules  # noqa: E402
 import po_file  # noqa: E402
 
 failures = []
@@ -38,6 +41,9 @@ def main(folder, build):
                 fail(f"po/zorbelio.pot is not what the program has now; run po/update:\n{diff[:3000]}")
     wanted = ids(template)
     codes = po_file.languages(folder)
+    keys = catalogue_rules.read_keys(catalogue_rules.keys_path(folder))
+    for language in sorted(set(keys) - {"*"} - set(codes)):
+        fail(f"po/keys.tsv names keys in {language}, which LINGUAS does not list")
     for code in codes:
         path = os.path.join(folder, f"{code}.po")
         if not os.path.exists(path):
@@ -63,9 +69,12 @@ def main(folder, build):
         said = checked.stderr.strip()
         if checked.returncode != 0 or re.search(r"fuzzy|untranslated|warning|error", said):
             fail(f"msgfmt --check on po/{code}.po: {said}")
+        translations = {m.msgid: m.msgstr for m in messages if not m.obsolete and not m.fuzzy}
+        for fault in catalogue_rules.faults(code, translations, keys):
+            fail(f"po/{code}.po: {fault}")
     if failures:
         sys.exit(1)
-    print(f"catalogue: {len(wanted)} messages, each translated in {', '.join(codes)}; msgfmt --check clean")
+    print(f"catalogue: {len(wanted)} messages, each translated in {', '.join(codes)}; msgfmt --check clean, the translators' rules kept")
 
 
 if __name__ == "__main__":

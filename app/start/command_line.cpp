@@ -41,10 +41,13 @@ std::string knownLanguages() { return "\n  " + languageList(terminalWidth - 2, "
 
 std::vector<CatalogueText> commandLineTexts() {
     std::vector<CatalogueText> texts{{usage,
-                                      "The help of --help. Keep every line within 80 columns (a Chinese, Japanese "
-                                      "or Korean character takes two), the options, the codes and the keys' names "
-                                      "as they are; name the button that ends the program by its caption. The "
-                                      "languages follow the last line, each by its code and its own name."}};
+                                      "The help of --help, read on a terminal of 80 columns: keep every line within "
+                                      "them (a Chinese, Japanese or Korean character takes two). Keep the synopsis, "
+                                      "the options and CODE as they are: they are what the user types. Name each key "
+                                      "by what your language's keyboards print on it, as po/keys.tsv lists for your "
+                                      "language (add your names there), and the button that ends the program by its "
+                                      "caption. The languages follow the last line, each by its code and its own "
+                                      "name."}};
     const std::vector<CatalogueText> failures = failureTexts();
     texts.insert(texts.end(), failures.begin(), failures.end());
     return texts;
