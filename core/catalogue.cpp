@@ -54,6 +54,9 @@ std::vector<CatalogueText> catalogueTexts() {
         {page_lines::offline, "The page, when a file of its own cannot come: the connection is gone."},
         {page_lines::slow, "The page, when the site does not answer in time."},
         {page_lines::unserved, "The page, when the site gave something else: name the step button by its caption, as your language has it."},
+        {page_lines::languageComing,
+         "The page, while the texts and fonts of the language asked for are still on their way: %1 is that "
+         "language's name, in its own letters (\"简体中文\"); keep it, once."},
         {page_lines::old, "The page, in a browser too old to run it."},
         {page_lines::ended, "The page, after the button that ends the program; a button to play again is under it."},
         {page_lines::playAgain,

@@ -23,6 +23,10 @@ inline constexpr const char* playAgain = "GIOCA ANCORA";
 inline constexpr const char* offline = "Manca la connessione: riprovo appena torna.";
 inline constexpr const char* slow = "Il sito non risponde: riprovo tra poco.";
 inline constexpr const char* unserved = "Il sito non ha dato un file di ZORBELIO: premi PROVACI per riprovare.";
+// Or another language's own files have not come yet, 2 seconds after the page began: the page
+// shows in Italian meanwhile, naming the language in its own name (%1), and goes into it once
+// they come.
+inline constexpr const char* languageComing = "Sto caricando %1…";
 // Or this browser cannot run it: too old for its code.
 inline constexpr const char* old = "Questo browser è troppo vecchio per ZORBELIO: aggiornalo o usane un altro.";
 
@@ -35,8 +39,9 @@ struct Named {
     const char* name;
     const char* text;
 };
-inline constexpr std::array<Named, 7> bootLines{{
+inline constexpr std::array<Named, 8> bootLines{{
     {"languageChoice", languageChoice},
+    {"coming", languageComing},
     {"offline", offline},
     {"slow", slow},
     {"unserved", unserved},

@@ -94,7 +94,8 @@ public:
         *startOffset = 0;
         *endOffset = characterCount();
         Q_UNUSED(offset);
-        return QStringLiteral("language:") + QLocale::languageToCode(widget()->locale().language()) + QLatin1Char(';');
+        // The language as the catalogue names it (zh_CN), the locale a screen reader's voice takes.
+        return QStringLiteral("language:") + QLatin1String(info(option()->language()).code) + QLatin1Char(';');
     }
     // Nothing to select, no caret: a name to read.
     void selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const override {

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the compiled catalogue, a C++ source, from the PO files of every language in
-LINGUAS: each language's translated messages, sorted by their Italian, for the core.
+LINGUAS: each language's translated messages, sorted by their Italian, for the core. A
+translation that breaks the translators' rules (catalogue_rules.py) fails the build, so that
+every change of po/ is checked as it is built.
 
 Usage: compile_catalogue.py PO_FOLDER OUTPUT.cpp"""
 
 import sys
 
+import catalogue_rules
 import po_file
 
 
@@ -28,6 +31,8 @@ def main(folder, output):
         "namespace {",
     ]
     codes = po_file.languages(folder)
+    keys = catalogue_rules.read_keys(catalogue_rules.keys_path(folder))
+    faults = []
     for code in codes:
         # What msgfmt would compile: translated, not fuzzy, not obsolete, not the header.
         kept = sorted(
@@ -37,9 +42,13 @@ def main(folder, output):
                 if m.msgid and m.msgstr and not m.fuzzy and not m.obsolete and m.context is None
             }.items()
         )
+        faults += [f"po/{code}.po: {fault}" for fault in catalogue_rules.faults(code, {m.msgid: m.msgstr for _, m in kept}, keys)]
         parts.append(f"constexpr std::array<Translation, {len(kept)}> {code}{{{{")
         parts += [f"    {{{literal(m.msgid)}, {literal(m.msgstr)}}}," for _, m in kept]
         parts.append("}};")
+    if faults:
+        sys.exit("compile_catalogue.py: translations that break the translators' rules (po/zorbelio.pot's notes):\n"
+                 + "\n".join(faults))
     parts += ["", "}  // namespace", "", "std::span<const Translation> translationsOf(Language language) {"]
     parts.append("    const std::string_view code = info(language).code;")
     parts += [f'    if (code == "{code}") return {code};' for code in codes]

@@ -63,14 +63,18 @@ desktop=/usr/share/applications/$app_id.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
 appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml" >"$work/appstream" 2>&1 ||
     { cat "$work/appstream" >&2; fail "appstreamcli rejects the metadata"; }
-# The entry in every language of the catalogue, and one action only: the greeting offers the
-# languages.
+# The entry in every language of the catalogue, a region's catalogue (pt_BR) under its plain
+# language (pt) too, and one action only: the greeting offers the languages.
 while read -r code; do
     [[ -z $code || $code == \#* ]] && continue
     for key in Name GenericName Comment Keywords; do
-        sed -n '/^\[Desktop Entry\]/,/^\[Desktop Action/p' "$desktop" | grep -q "^$key\[$code\]=." ||
-            fail "the desktop entry has no $key[$code]"
+        for named in "$code" "${code%%_*}"; do
+            sed -n '/^\[Desktop Entry\]/,/^\[Desktop Action/p' "$desktop" | grep -q "^$key\[$named\]=." ||
+                fail "the desktop entry has no $key[$named]"
+        done
     done
+    grep -q "xml:lang=\"${code%%_*}\"" "/usr/share/metainfo/$app_id.metainfo.xml" ||
+        fail "the metadata has nothing in ${code%%_*}"
 done <"$(dirname "$0")/../../po/LINGUAS"
 grep -qx "Actions=fit;" "$desktop" || fail "the desktop entry's actions are not just fit: $(grep ^Actions= "$desktop")"
 [[ -f /usr/share/icons/hicolor/scalable/apps/$app_id.svg ]] || fail "no scalable icon"

@@ -248,8 +248,7 @@ void LanguagesTest::everyTextIsTheLanguagesAndFits() {
         int end = 0;
         QVERIFY(face->textInterface()
                     ->attributes(0, &start, &end)
-                    .contains(QStringLiteral("language:") + QString::fromLatin1(named.code).section(QLatin1Char('_'), 0, 0) +
-                              QLatin1Char(';')));
+                    .contains(QStringLiteral("language:") + QLatin1String(named.code) + QLatin1Char(';')));
     }
 
     for (std::size_t moment = 0; moment < messages.size(); ++moment) {
