@@ -27,6 +27,7 @@
 #include "language.h"
 #include "language_choice.h"
 #include "layout.h"
+#include "pictographs.h"
 #include "page_lines.h"
 #include "qt_types.h"
 #include "scripted_random.h"
@@ -269,6 +270,12 @@ void LanguagesTest::everyTextIsTheLanguagesAndFits() {
         if (moment + 1 == messages.size()) {
             QVERIFY(result->isVisible());
             QCOMPARE(accessibleName(result), toQString(window->state().result.spoken));
+            // What a screen reader is given at the reveal names the symbol in the language's words.
+            const QString name = toQString(translated(symbolName(window->state().result.symbol), lang));
+            QVERIFY2(!name.isEmpty() && accessibleName(message).contains(name),
+                     (place + ": the reveal is said as '" + accessibleName(message).toUtf8() + "', without '" +
+                      name.toUtf8() + "'")
+                         .constData());
             QVERIFY(window->rect().contains(result->geometry()));
         }
         step->click();
