@@ -53,7 +53,8 @@ std::vector<CatalogueText> catalogueTexts() {
         {design::resultSpoken, "Said before the revealed symbol's name: \"simbolo rivelato: scorpione\"."},
         {page_lines::offline, "The page, when a file of its own cannot come: the connection is gone."},
         {page_lines::slow, "The page, when the site does not answer in time."},
-        {page_lines::unserved, "The page, when the site gave something else: name the step button by its caption, as your language has it."},
+        {page_lines::unserved,
+         "The page, when the site gave something else: name the step button by its caption, as your language has it."},
         {page_lines::languageComing,
          "The page, while the texts and fonts of the language asked for are still on their way: %1 is that "
          "language's name, in its own letters (\"简体中文\"); keep it, once."},

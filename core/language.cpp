@@ -78,8 +78,8 @@ std::string languageRequestScript() {
         std::string regions;
         for (const std::string& region : regionsOf(language))
             regions += std::string(regions.empty() ? "" : ", ") + "\"" + region + "\"";
-        known += std::string(known.empty() ? "" : ", ") + "[\"" + partsOf(language.code).language + "\", [" +
-                 regions + "], \"" + language.code + "\"]";
+        known += std::string(known.empty() ? "" : ", ") + "[\"" + partsOf(language.code).language + "\", [" + regions +
+                 "], \"" + language.code + "\"]";
     }
     return "(request) => { const [own, region] = String(request || \"\").split(/[.@]/)[0].toLowerCase()"
            ".split(/[-_]/); const same = [" +

@@ -75,12 +75,12 @@ std::vector<CatalogueText> failureTexts() {
     texts.reserve(lines.size());
     for (const auto& [which, text] : lines) {
         const bool listing = which == Failure::unknownLanguage || which == Failure::languageMissing;
-        texts.push_back({text, listing
-                                   ? "A line on the terminal, after \"zorbelio: \". Keep %1 and %2, each once: what the "
-                                     "program fills in; the languages follow on lines of their own: keep the last one at "
-                                     "the end, after the colon."
-                                   : "A line on the terminal, after \"zorbelio: \". Keep %1 and %2, each once: what the "
-                                     "program fills in."});
+        texts.push_back(
+            {text, listing ? "A line on the terminal, after \"zorbelio: \". Keep %1 and %2, each once: what the "
+                             "program fills in; the languages follow on lines of their own: keep the last one at "
+                             "the end, after the colon."
+                           : "A line on the terminal, after \"zorbelio: \". Keep %1 and %2, each once: what the "
+                             "program fills in."});
     }
     return texts;
 }
