@@ -3,9 +3,9 @@
 // then every text the core, the engine and the command line show or say, each once, with its
 // note. po/update joins to it what xgettext finds in the desktop entry and the metadata.
 #include <cstdio>
-#include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue.h"
@@ -39,6 +39,14 @@ std::string poString(const std::string& text) {
     return out;
 }
 
+// Whether a text has a placeholder that the program fills in: %1 to %9.
+bool hasPlaceholder(std::string_view text) {
+    for (std::size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at + 1)) {
+        if (at + 1 < text.size() && text[at + 1] >= '1' && text[at + 1] <= '9') return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main() {
@@ -60,13 +68,12 @@ int main() {
     const std::vector<zorbelio::CatalogueText> lines = zorbelio::start::commandLineTexts();
     texts.insert(texts.end(), lines.begin(), lines.end());
     std::set<std::string> written;
-    const std::regex placeholder("%[1-9]");
     for (const zorbelio::CatalogueText& text : texts) {
         const std::string id = poString(text.text);
         if (!written.insert(id).second) continue;
         // A message with placeholders (%1, %2) carries Qt's format flag, so that msgfmt
         // --check-format holds each translation to the same placeholders.
-        const char* flag = std::regex_search(text.text, placeholder) ? "#, qt-format\n" : "";
+        const char* flag = hasPlaceholder(text.text) ? "#, qt-format\n" : "";
         std::printf("\n#. %s\n%smsgid %s\nmsgstr \"\"\n", text.note, flag, id.c_str());
     }
     return 0;
