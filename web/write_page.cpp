@@ -56,11 +56,18 @@ protected:
 
 // Every text the page shows or says in every language, as the core has them, for the tests
 // and the benchmarks, which read them from here rather than keep copies: an object of each
-// language's (turn_texts.h) by its code.
+// language's (turn_texts.h) by its code, with the tag its page is given (<html lang>, hreflang)
+// and the pictographs in the order of its symbols' names.
 std::string pageTexts() {
+    std::string pictographs;
+    for (const char c : symbolCharacters)
+        pictographs += std::string(pictographs.empty() ? "" : ", ") + jsonString(pictographText(std::string(1, c)));
     std::string out = "{";
     for (const LanguageInfo& known : languages) {
-        out += std::string(out.size() > 1 ? ",\n" : "\n") + jsonString(known.code) + ": " + turnTexts(known.language);
+        std::string texts = turnTexts(known.language);
+        texts.insert(texts.rfind("\n}"),
+                     ",\n  \"tag\": " + jsonString(tag(known)) + ",\n  \"pictographs\": [" + pictographs + "]");
+        out += std::string(out.size() > 1 ? ",\n" : "\n") + jsonString(known.code) + ": " + texts;
     }
     return out + "\n}\n";
 }
@@ -114,34 +121,34 @@ std::string languageFile(Language language) {
 std::string languageFileName(const LanguageInfo& known) { return std::string("lang/") + known.code + ".json"; }
 
 // The head's script: the language the address asks for (?lingua=CODE, by the core's rule), as
-// <html lang> (and <html dir>, right to left for a language written so, which mirrors the
-// stylesheet's arrangements), and the page kept unseen until the boot script has put its texts in, so that no
-// Italian shows first; and that language's files (its texts, its letters' fonts) asked for at
-// once, while the page is still being read, for the boot script to take (zorbelioLanguage):
-// each with its hash, which the boot script checks, and the version the page is of (both filled
-// in when the site is finished). Should the boot script never take the page over, it is shown
-// as it is, once it has all been read.
+// <html lang> by its tag (and <html dir>, right to left for a language written so, which mirrors
+// the stylesheet's arrangements), and the page kept unseen until the boot script has put its
+// texts in, so that no Italian shows first; and that language's files (its texts, its letters'
+// fonts) asked for at once, while the page is still being read, for the boot script to take
+// (zorbelioLanguage): each with its hash, which the boot script checks, and the version the page
+// is of (both filled in when the site is finished). Should the boot script never take the page
+// over, it is shown as it is, once it has all been read.
 std::string languageScript(const std::string& files) {
     return "\n(() => {\n  const lingua = (" + languageRequestScript() +
            ")(new URLSearchParams(location.search).get(\"lingua\"));\n  if (lingua === \"" +
            info(Language::italian).code +
            "\") return;\n"
            "  const root = document.documentElement;\n"
-           "  root.lang = lingua;\n"
+           "  const files = " +
+           files +
+           "[lingua];\n"
+           "  root.lang = files.tag || lingua;\n"
            "  if (" +
            rightToLeftCodes() +
            ".includes(lingua)) root.dir = \"rtl\";\n"
            "  root.classList.add(\"translating\");\n"
-           "  const files = " +
-           files +
-           "[lingua];\n"
            "  const aborter = typeof AbortController === \"function\" ? new AbortController() : null;\n"
            "  const subtle = typeof crypto === \"object\" && crypto.subtle;\n"
            "  const early = [files.texts, ...files.fonts].map((file) => fetch(file.file + \"@VERSIONED@\", {\n"
            "    credentials: \"same-origin\", signal: aborter ? aborter.signal : undefined,\n"
            "    integrity: subtle ? undefined : file.integrity }));\n"
            "  for (const answer of early) answer.catch(() => {});  // the boot script's to judge\n"
-           "  const language = { code: lingua, dir: root.dir, files, early, aborter, taken: false };\n"
+           "  const language = { dir: root.dir, files, early, aborter, taken: false };\n"
            "  window.zorbelioLanguage = language;\n"
            "  document.addEventListener(\"DOMContentLoaded\", () => {\n"
            "    if (!language.taken) root.classList.remove(\"translating\");\n"
@@ -149,12 +156,13 @@ std::string languageScript(const std::string& files) {
            "})();\n";
 }
 
-// The choice of language: a link for each, by its own name, to the page in it.
+// The choice of language: a link for each, by its own name, to the page in it (the address by
+// the language's code, the link's language by its tag).
 std::string languageLinks() {
     std::string links;
     for (const LanguageInfo& known : languages) {
-        links += std::string("\n    <a href=\"?lingua=") + known.code + "\" hreflang=\"" + known.code + "\" lang=\"" +
-                 known.code + "\">" + known.name + "</a>";
+        links += std::string("\n    <a href=\"?lingua=") + known.code + "\" hreflang=\"" + tag(known) + "\" lang=\"" +
+                 tag(known) + "\">" + known.name + "</a>";
     }
     return links + "\n  ";
 }
@@ -501,7 +509,7 @@ std::string nameFonts() {
 }
 
 // Each language's files but Italian's, for the head's script: its texts and its letters' fonts,
-// by its code.
+// by its code, with its tag where that is not its code.
 std::string languageFiles() {
     const std::vector<Letters> cuts = lettersCuts();
     std::string list = "{";
@@ -518,7 +526,9 @@ std::string languageFiles() {
                      fetchedFont(lettersFile(*cut.font, cut.language), cut.font->family,
                                  lettersDescriptors(lettersSource(*cut.font, cut.language)));
         }
-        list += fonts + "] }";
+        list += fonts + "]";
+        if (tag(known) != std::string_view(known.code)) list.append(R"(, tag: ")").append(tag(known)).append("\"");
+        list += " }";
     }
     return list + "\n  }";
 }
@@ -694,7 +704,7 @@ int writePage(const std::string& sources, const std::string& output, const std::
         replace(boot, "@HELD_KEY@", browserHeldKeyScript()) &&
         replace(boot, "@PAGE_TEXTS@", firstFrameTexts(Language::italian)) &&
         replace(boot, "@STEP_PRESSES@", browserStepPressesScript()) && replace(boot, "@CANVAS_FONTS@", canvasFonts()) &&
-        replace(boot, "@NAME_FONTS@", nameFonts()) && replace(boot, "@ITALIAN@", info(Language::italian).code) &&
+        replace(boot, "@NAME_FONTS@", nameFonts()) && replace(boot, "@ITALIAN@", tag(info(Language::italian))) &&
         replace(page, "@LANGUAGE_LINKS@", languageLinks()) &&
         replace(page, "@LANGUAGE_CHOICE@", html(page_lines::languageChoice)) &&
         replace(page, "@LANGUAGE_SCRIPT@", languageScript(languageFiles())) &&

@@ -137,6 +137,7 @@ FAULTS = {
     "redirect": "301 to another path (N, or the site's /)",
     "type": "the file with a wrong type (text/plain)",
     "refuse": "the connection closed at once",
+    "offline": "the connection closed at once, as a network gone closes it (the browser told so by its test)",
     "unparsable": "a script this browser cannot parse, with the right type",
 }
 # A fetched file's name carries its content's hash (zorbelio.1a2b3c4d.wasm): the tests name
@@ -206,7 +207,7 @@ class Server:
                     if fault is None:
                         return False
                 kind, n = fault
-                if kind == "refuse":
+                if kind in ("refuse", "offline"):
                     self.close_connection = True
                     self.connection.shutdown(socket.SHUT_RDWR)
                 elif kind in ("404", "500"):

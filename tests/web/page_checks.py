@@ -67,7 +67,24 @@ def whole_turn(page, texts=TEXTS):
           f"{e}: the reveal is spoken as {page.spoken()!r}")
     label = page.js("return document.getElementById('lblResult').getAttribute('aria-label')")
     check(label == result_spoken(secret, texts), f"{e}: the revealed symbol is named {label!r}")
+    reveal_named(page, texts)
     return secret
+
+
+def reveal_named(page, texts=TEXTS):
+    """At the reveal the live region names the revealed pictograph once, by the language's own
+    name for it (its list of names, in the pictographs' order), whatever the rest of its
+    sentence holds."""
+    e = f"{page.engine} ({texts['code']})"
+    pictograph = page.js("return document.getElementById('lblResult').textContent")
+    if not check(pictograph in texts["pictographs"], f"{e}: the reveal shows {pictograph!r}, no pictograph of the table"):
+        return
+    name = texts["symbolNames"][texts["pictographs"].index(pictograph)]
+    said = page.spoken()
+    # The sentence's own words may hold the name's letters ("ом" in "котором"): counted apart.
+    around = sum(part.count(name) for part in texts["revealSpoken"].split("{symbol}"))
+    check(said.count(name) - around == 1,
+          f"{e}: at the reveal of {pictograph} the live region says {said!r}, not its name {name!r} once")
 
 
 def play_to_reveal(page, what):
@@ -534,16 +551,19 @@ def selection(page):
 
 
 @contextlib.contextmanager
-def first_visit(make_page, site, faults=()):
+def first_visit(make_page, site, faults=(), query="", page_script=None):
     """A first visit, on an origin of its own, to a host that gives the paths these faults
-    ((path, fault, n), as Server.fault takes them): yields the page and its server."""
+    ((path, fault, n), as Server.fault takes them), at the page's address with `query`
+    ("?lingua=de"), with a script of the test's run before the page's own: yields the page and
+    its server."""
     server = Server(site)
+    server.page_script = page_script
     for path, fault, n in faults:
         server.fault(path, fault, n)
     page = make_page(server.origin + "/")
     try:
         page.size(1280, 800, 1)
-        page.navigate(page.url)
+        page.navigate(page.url + query)
         yield page, server
     finally:
         page.quit()
@@ -633,6 +653,83 @@ def faults(make_page, site, cases):
     print(f"{page.engine}: {', '.join(f'{fault} {path}' for path, fault, _, _ in cases)}: each said within the "
           "deadline, PROVACI shown unable, the press kept and played once lifted, with no reload; ESCI ends it",
           flush=True)
+
+
+# A language's page on a hostile host: the faults on its own files (Chinese's texts here), and
+# what the page shows first: "coming", the line that the language is on its way, 2 s after the
+# page began, while the file is stalled or slow; any other fault's line at once, as the Italian
+# page's. Each row is a first visit to ?lingua=FAULTED_LANGUAGE; the fault is lifted while the
+# page is open, and the page goes into the language with no reload.
+FAULTED_LANGUAGE = "zh_CN"
+LANGUAGE_TEXTS = f"/lang/{FAULTED_LANGUAGE}.json"
+LANGUAGE_FAULT_CASES = [
+    (LANGUAGE_TEXTS, "stall", None, "coming"),
+    (LANGUAGE_TEXTS, "trickle", 3000, "coming"),  # its 9 kB in about 3 s: past 2 s, within the deadline
+    (LANGUAGE_TEXTS, "garbage", None, "unserved"),
+    (LANGUAGE_TEXTS, "offline", None, "offline"),
+]
+# How late a timer may fire on a loaded machine, past the 2 s the page is given.
+LATE_TIMER = 0.5
+# Before the page's own scripts: when the page is first seen (its `translating` gone), with its
+# language and message then, on the page's own clock (from its start).
+FIRST_SEEN_AT = """
+new MutationObserver((changes, observer) => {
+  const root = document.documentElement, shown = document.getElementById('messageShown');
+  if (root.classList.contains('translating') || !changes.some((c) => c.oldValue && c.oldValue.includes('translating')))
+    return;
+  observer.disconnect();
+  window.zorbelioSeen = {at: performance.now() / 1000, lang: root.lang, shown: shown && shown.textContent};
+}).observe(document.documentElement, {attributes: true, attributeFilter: ['class'], attributeOldValue: true});"""
+# A browser that has lost its connection, as the page sees it; and back.
+OFFLINE = "Object.defineProperty(navigator, 'onLine', { get: () => false, configurable: true });"
+BACK_ONLINE = "delete navigator.onLine; window.dispatchEvent(new Event('online'))"
+
+
+def language_faults(make_page, site, cases):
+    """Each of these faults on a language's own files (LANGUAGE_FAULT_CASES): the page seen in
+    Italian with the row's line, within 2 s of its start for a stalled or slow file, at once for
+    any other; PROVACI pressed meanwhile; once the file has come, the page in the language with no
+    reload, the press played by itself, and a turn to the reveal."""
+    texts, italian_lines = TEXTS_IN[FAULTED_LANGUAGE], dict(LINES, coming=TEXTS["coming"].replace(
+        "%1", TEXTS_IN[FAULTED_LANGUAGE]["name"]))
+    for path, fault, n, why in cases:
+        offline = fault == "offline"
+        with first_visit(make_page, site, [(path, fault, n)], query=f"?lingua={FAULTED_LANGUAGE}",
+                         page_script=FIRST_SEEN_AT + (OFFLINE if offline else "")) as (page, server):
+            e = f"{page.engine} ({fault} {path})"
+            line = italian_lines[why]
+            if not page.wait(lambda: page.js("return window.zorbelioSeen || null"), f"{e}: the page was never shown",
+                             seconds=15):
+                continue
+            seen = page.js("return window.zorbelioSeen")
+            if not check(seen["lang"] == TEXTS["tag"] and seen["shown"] == line and
+                         (why != "coming" or seen["at"] <= 2 + LATE_TIMER),
+                         f"{e}: the page was first seen as {seen} (at its clock's seconds), not in Italian saying "
+                         f"{line!r}" + (f" within {2 + LATE_TIMER} s" if why == "coming" else "")):
+                continue
+            italian = page.js("return [document.documentElement.lang, document.title, "
+                              "document.documentElement.classList.contains('translating'), "
+                              "document.getElementById('frmMain').hasAttribute('aria-busy')]")
+            check(italian == [TEXTS["tag"], TEXTS["title"], False, False],
+                  f"{e}: while the language cannot come the page is {italian}, not shown in Italian, not busy")
+            check(page.message() == page.spoken() == line,
+                  f"{e}: the page shows {page.message()!r} and says {page.spoken()!r}, not {line!r}")
+            page.click("Command2")  # kept
+            if fault != "trickle":  # a slow file comes by itself
+                server.lift()
+            if offline:
+                page.js(BACK_ONLINE)
+            if not page.wait(lambda: page.started() and page.message() == texts["steps"][0] and
+                             page.js("return document.documentElement.lang") == texts["tag"],
+                             f"{e}: once the file came, the page shows {page.message()!r} in "
+                             f"{page.js('return document.documentElement.lang')!r}, not the kept press's step in "
+                             f"{texts['tag']}", seconds=40):
+                continue
+            check(page.js("return document.title") == texts["title"], f"{e}: the title is not the language's")
+            check(page.js("return performance.getEntriesByType('navigation').length") == 1, f"{e}: the page reloaded")
+            play_to_reveal(page, e)
+            print(f"{e}: ?lingua={FAULTED_LANGUAGE} first seen {seen['at']:.2f} s after it began, in Italian saying "
+                  f"{line!r}; then in {texts['tag']} with the kept press, with no reload", flush=True)
 
 
 def load_failures(make_page, site, finish_arguments):
@@ -997,14 +1094,15 @@ def language_files_kept(make_page, site):
     def in_language(code):
         texts = TEXTS_IN[code]
         return page.started() and page.message() == texts["greeting"] and \
-            page.js("return document.documentElement.lang") == code
+            page.js("return document.documentElement.lang") == texts["tag"]
 
     try:
         # A host that gives German's texts changed: English's under German's name.
         changed = os.path.join(work, "site")
         shutil.copytree(site, changed)
         folder = os.path.join(changed, "lang")
-        by_code = {unhashed(name).split(".")[0]: os.path.join(folder, name) for name in os.listdir(folder)}
+        by_code = {unhashed(name).split(".")[0]: os.path.join(folder, name) for name in os.listdir(folder)
+                   if name.endswith(".json")}
         shutil.copy(by_code["en"], by_code["de"])
         page.open()
         controlled(page)
@@ -1013,7 +1111,7 @@ def language_files_kept(make_page, site):
         page.wait(lambda: kept("ru") and "/lang/ru.json" in kept("ru"), f"{e}: Russian's files were not kept: {kept('ru')}")
         cases = [("de", lambda: setattr(server, "site", changed), lambda: setattr(server, "site", site), NOT_SERVED),
                  ("ko", lambda: server.fault("/lang/ko.json", "garbage"), server.lift, NOT_SERVED),
-                 ("zh", lambda: server.fault("/lang/zh.json", "refuse"), server.lift, (SLOW, NO_CONNECTION))]
+                 ("zh_CN", lambda: server.fault("/lang/zh_CN.json", "refuse"), server.lift, (SLOW, NO_CONNECTION))]
         for code, spoil, mend, line in cases:
             what = f"{e} (?lingua={code}, its texts {'changed' if code == 'de' else 'garbled' if code == 'ko' else 'not given'})"
             spoil()
@@ -1092,18 +1190,20 @@ def first_checks(page):
 # The languages a whole turn is played in in every engine: the page's own, the one written right
 # to left, and two whose scripts need fonts of their own (Chinese's, Devanagari's). Chromium
 # plays the others too (page_test.py's turns).
-EVERY_ENGINE_LANGUAGES = ("it", "ar", "zh", "hi")
+EVERY_ENGINE_LANGUAGES = ("it", "ar", "zh_CN", "hi")
 
 
 def italian_texts(texts):
     """The Italian page's texts that `texts` (another language's) says otherwise: each whole,
-    the spoken reveal's parts around the symbol's name."""
+    the spoken reveal's parts around the symbol's name (those also where the language has the
+    Italian's: a sentence left untranslated)."""
     found = []
     for key, italian in TEXTS.items():
         own = texts.get(key)
-        if key in ("code", "name", "symbolNames") or italian == own:
+        said = key in ("revealSpoken", "resultSpoken")  # sentences, never the same in another language
+        if key in ("code", "name", "tag", "symbolNames", "pictographs") or (italian == own and not said):
             continue
-        if key in ("revealSpoken", "resultSpoken"):
+        if said:
             found += [part.strip() for part in italian.split("{symbol}") if len(part.strip()) > 3]
         elif isinstance(italian, list):
             found += [text for i, text in enumerate(italian) if own is None or own[i] != text]
@@ -1138,8 +1238,8 @@ def turn_in(page, code):
         choice: document.getElementById('languages').getAttribute('aria-label'),
         current: [...document.querySelectorAll('#languages [aria-current]')].map(a => a.hreflang),
         translating: document.documentElement.classList.contains('translating')}""")
-    check(seen == {"lang": code, "dir": "rtl" if code in RIGHT_TO_LEFT else "ltr", "title": texts["title"],
-                   "spoken": texts["greetingSpoken"], "choice": texts["languageChoice"], "current": [code],
+    check(seen == {"lang": texts["tag"], "dir": "rtl" if code in RIGHT_TO_LEFT else "ltr", "title": texts["title"],
+                   "spoken": texts["greetingSpoken"], "choice": texts["languageChoice"], "current": [texts["tag"]],
                    "translating": False},
           f"{e}: ?lingua={code} gives {seen}")
     nothing_italian(page, e, texts, "at the greeting")
@@ -1158,10 +1258,13 @@ def languages(page):
     played = [code for code in EVERY_ENGINE_LANGUAGES if code in TEXTS_IN]
     for code in played:
         turn_in(page, code)
-    for asked, code in [("EN-gb", "en"), ("de_DE.UTF-8", "de"), ("xx", "it"), ("", "it")]:
+    # A language's region or script, where the core has one of that language's, else its nearest.
+    for asked, code in [("EN-gb", "en"), ("de_DE.UTF-8", "de"), ("xx", "it"), ("", "it"),
+                        ("pt", "pt_BR"), ("pt-PT", "pt_BR"), ("pt-BR", "pt_BR"), ("pt_BR", "pt_BR"),
+                        ("zh", "zh_CN"), ("zh-TW", "zh_CN")]:
         page.open(url=f"{page.url}?lingua={asked}", greeting=TEXTS_IN[code]["greeting"])
         lang = page.js("return document.documentElement.lang")
-        check(lang == code, f"{e}: ?lingua={asked} gives lang {lang!r}, not {code!r}")
+        check(lang == TEXTS_IN[code]["tag"], f"{e}: ?lingua={asked} gives lang {lang!r}, not {TEXTS_IN[code]['tag']!r}")
     # The choice by keyboard: after the trick's controls in the tab order, a link to each language.
     page.open()
     page.js("document.getElementById('Command2').focus()")
@@ -1169,7 +1272,7 @@ def languages(page):
     for _ in range(len(TEXTS_IN) + 1):
         page.keys(TAB)
         order.append(page.js("const a = document.activeElement; return a.id || a.hreflang || a.tagName"))
-    check(order == ["Command1", *TEXTS_IN],
+    check(order == ["Command1", *(texts["tag"] for texts in TEXTS_IN.values())],
           f"{e}: Tab from the step button goes {order}, not to ESCI and then to each language")
     page.js("document.querySelector('#languages [hreflang=de]').focus()")
     if page.keys_press_buttons:
@@ -1240,7 +1343,7 @@ def play_again(page, e, texts, by):
                      f"{e}: {by} on the button to play again gave no new page: {page.describe()}", seconds=30):
         return
     lang = page.js("return [document.documentElement.lang, new URLSearchParams(location.search).get('lingua')]")
-    check(lang == [texts["code"]] * 2, f"{e}: the new page is in {lang}, not {texts['code']}")
+    check(lang == [texts["tag"], texts["code"]], f"{e}: the new page is in {lang}, not {texts['code']}")
     page.click_step()
     check(page.message() == texts["steps"][0], f"{e}: the new page's first step shows {page.message()!r}")
     play_to_reveal(page, f"{e}: the new page")
@@ -1293,9 +1396,9 @@ def ending(make_page, site):
 
 
 def fault_group(case):
-    """A fault case's group: fault_wasm_stall, fault_om_404, fault_wasm_trickle2000..."""
+    """A fault case's group: fault_wasm_stall, fault_om_404, fault_wasm_trickle2000, fault_zh_CN_stall..."""
     path, fault, n, _ = case
-    name = os.path.basename(path).split(".")[-2 if path.endswith(".woff2") else -1].replace("zorbelio-", "")
+    name = os.path.basename(path).split(".")[-2 if path.endswith((".woff2", ".json")) else -1].replace("zorbelio-", "")
     return f"fault_{name}_{fault}" + (str(n) if fault == "trickle" else "")
 
 
@@ -1312,6 +1415,8 @@ GROUPS = {
     "languages": lambda run: languages(run.page),
     # Each fault of the table a group of its own: each is two first visits, in new browsers.
     **{fault_group(case): (lambda run, case=case: faults(run.make_page, run.site, [case])) for case in FAULT_CASES},
+    **{fault_group(case): (lambda run, case=case: language_faults(run.make_page, run.site, [case]))
+       for case in LANGUAGE_FAULT_CASES},
     "load_failures": lambda run: load_failures(run.make_page, run.site, run.finish_arguments),
     "no_webassembly": lambda run: without_webassembly(run.make_page, run.site),
     "updates": lambda run: updates(run.make_page, run.site, run.finish_arguments),

@@ -30,7 +30,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browsers import (DOWN, GREETING, LEFT, RIGHT, STEP_PRESS_INTERVAL, TAB, TEXTS, TEXTS_IN,  # noqa: E402
                       ChromiumPage, Server, SetUpFailed, check, failures, texts_ready, unhashed)
-from page_checks import EVERY_ENGINE_LANGUAGES, QUICK, STEPS, turn_in  # noqa: E402
+from page_checks import EVERY_ENGINE_LANGUAGES, QUICK, STEPS, play_to_reveal, reveal_named, turn_in  # noqa: E402
 
 LAID_OUT = ["Command2", "Command1", "Label1", "Label2", "tableCanvas", "table"]
 
@@ -621,7 +621,7 @@ def choice_checks(where, width, height, code, seen):
     for i, link in enumerate(links):
         lang, (x, y, w, h) = link["code"], link["box"]
         own = TEXTS_IN.get(lang, {})
-        check(link["lang"] == lang and link["hreflang"] == lang and link["text"].replace("\n", " ") == own.get("name"),
+        check(link["lang"] == link["hreflang"] == own.get("tag") and link["text"].replace("\n", " ") == own.get("name"),
               f"{where}: the link to {lang} is {link}")
         check(link["current"] == (lang == code), f"{where}: {lang} marked current: {link['current']}")
         check(w >= 48 and h >= 48, f"{where}: {lang}'s target is {w}x{h}")
@@ -655,7 +655,11 @@ def fits(page, codes):
     table = []
     for code in codes:
         texts = TEXTS_IN[code]
-        ideographs = code in ("zh", "ja")
+        ideographs = code in ("zh_CN", "ja")
+        boxed = boxed_texts(texts)
+        if code == TEXTS["code"]:  # the Italian page's line while another language is on its way, by its name
+            boxed["Label1"] += [texts["coming"].replace("%1", other["name"]) for other in TEXTS_IN.values()
+                                if other is not texts]
         for width, height in FIT_SIZES:
             where = f"{code} at {width}x{height}"
             page.open(width, height, 1, url=f"{page.url}?lingua={code}", greeting=texts["greeting"],
@@ -682,14 +686,15 @@ def fits(page, codes):
                   const nav = document.getElementById('languages'), table = r(document.getElementById('tableCanvas'));
                   const room = r(nav), style = getComputedStyle(nav);
                   const links = [...nav.querySelectorAll('a')].map((a) => ({
-                    code: a.hreflang, lang: a.lang, hreflang: a.getAttribute('hreflang'), text: a.textContent,
+                    code: new URL(a.href).searchParams.get('lingua'), lang: a.lang, hreflang: a.getAttribute('hreflang'),
+                    text: a.textContent,
                     box: r(a), font: parseFloat(getComputedStyle(a).fontSize), current: a.getAttribute('aria-current') === 'page',
                     cut: a.scrollWidth > a.clientWidth + 1 || a.scrollHeight > a.clientHeight + 1}));
                   const scrolls = nav.scrollHeight > nav.clientHeight + 1;
                   done({misfits, others, links, room, roomIsTable: room.every((v, i) => Math.abs(v - table[i]) < 0.5),
                         message: parseFloat(getComputedStyle(document.getElementById('Label1')).fontSize), scrolls,
                         scrollable: !scrolls || style.overflowY === 'auto'});
-                });""", boxed_texts(texts), ideographs)
+                });""", boxed, ideographs)
             check(not seen["misfits"], f"{where}: texts out of their boxes or broken inside a word: {seen['misfits']}")
             choice_checks(where, width, height, code, seen)
             table.append(where)
@@ -704,13 +709,13 @@ def choice_scrolls_to_the_focus(page):
     reaches each language's link in the core's order, and each shows whole inside the room."""
     page.open(320, 480, 2, mobile=True)
     page.js("document.getElementById('Command1').focus()")
-    for code in TEXTS_IN:
+    for texts in TEXTS_IN.values():
         page.keys(TAB)
         seen = page.js("""const a = document.activeElement, nav = document.getElementById('languages');
             const b = a.getBoundingClientRect(), room = nav.getBoundingClientRect();
             return {code: a.hreflang || a.id, inside: b.top >= room.top - 0.5 && b.bottom <= room.bottom + 0.5,
                     scrolled: nav.scrollTop}""")
-        if not check(seen["code"] == code and seen["inside"], f"320x480: Tab to {code} gave {seen}"):
+        if not check(seen["code"] == texts["tag"] and seen["inside"], f"320x480: Tab to {texts['code']} gave {seen}"):
             return
     check(seen["scrolled"] > 0, "320x480: the choice never scrolled to its last language")
 
@@ -772,7 +777,7 @@ def glyphs_drawn(page, code):
     what a player's device has."""
     texts = TEXTS_IN[code]
     shown = shown_texts(texts)
-    names = {c: t["name"] for c, t in TEXTS_IN.items()}
+    names = {t["tag"]: t["name"] for t in TEXTS_IN.values()}
     drawn = page.js_async(GLYPH_PIXELS, shown, names)
     check(not drawn["boxes"], f"{code}: drawn as missing glyphs: {drawn['boxes']}")
     check(not drawn["unshaped"], f"{code}: letters drawn apart, unshaped: {drawn['unshaped']}")
@@ -785,7 +790,7 @@ def glyphs_drawn(page, code):
             page.js("document.getElementById(arguments[0]).textContent = arguments[1]", element, "\n".join(texts))
             foreign = system_fonts(page, root, f"#{element}")
             check(not foreign, f"{code}: {element}'s texts drawn in the system's {foreign}, not the page's fonts")
-        for lang in TEXTS_IN:
+        for lang in (t["tag"] for t in TEXTS_IN.values()):
             foreign = system_fonts(page, root, f"#languages a[hreflang={lang}]")
             check(not foreign, f"{code}: the link to {lang} drawn in the system's {foreign}, not the page's fonts")
     finally:
@@ -814,7 +819,8 @@ def no_italian_first(page):
     for code, texts in TEXTS_IN.items():
         page.open(url=f"{page.url}?lingua={code}", greeting=texts["greeting"])
         first = page.js("return window.zorbelioFirstFrame")
-        check(first is not None and first["lang"] == code and (not first["seen"] or first["text"] == texts["greeting"]),
+        check(first is not None and first["lang"] == texts["tag"] and
+              (not first["seen"] or first["text"] == texts["greeting"]),
               f"{code}: the first frame was {first}")
 
 
@@ -949,11 +955,19 @@ def mirrored(page):
 
 
 def turns(page):
-    """A whole turn in each language the engines' checks leave to Chromium (turn_in)."""
+    """A whole turn in each language the engines' checks leave to Chromium (turn_in), and in
+    the others a turn to the reveal: in all of them the reveal said with the revealed symbol's
+    own name in that language, once (reveal_named)."""
     codes = [code for code in TEXTS_IN if code not in EVERY_ENGINE_LANGUAGES]
     for code in codes:
         turn_in(page, code)
-    print(f"a whole turn in {', '.join(codes)}, nothing Italian left", flush=True)
+    for code in EVERY_ENGINE_LANGUAGES:
+        texts = TEXTS_IN[code]
+        page.open(url=f"{page.url}?lingua={code}", greeting=texts["greeting"])
+        play_to_reveal(page, f"in {code}")
+        reveal_named(page, texts)
+    print(f"a whole turn in {', '.join(codes)}, nothing Italian left; the reveal said with its symbol's name in "
+          "every language", flush=True)
 
 
 # The languages' fit checks in three groups, the languages in the core's order.
@@ -979,7 +993,7 @@ def languages_group(page, site):
 
 # The languages whose own files a first visit is checked with: one of each script but Latin's,
 # and Vietnamese, whose letters' marks are the texts' face's.
-OWN_LETTERS = ["ru", "ar", "hi", "zh", "vi"]
+OWN_LETTERS = ["ru", "ar", "hi", "zh_CN", "vi"]
 # Until the page is first seen: its message, its language and the faces that have come.
 FIRST_SEEN = """
 (function watch() {
@@ -1035,12 +1049,13 @@ def language_files(site):
                   f"files, not {sorted(own.get(code, set()))}")
             families = page.js("return window.zorbelioLanguage ? window.zorbelioLanguage.files.fonts.map((f) => "
                                "f.family) : []")
-            check(seen is not None and seen["text"] == texts["greeting"] and seen["lang"] == code and
+            check(seen is not None and seen["text"] == texts["greeting"] and seen["lang"] == texts["tag"] and
                   set(families) <= set(seen["loaded"]),
                   f"{code}: the first frame seen was {seen}, not the greeting in {code} with {families} loaded")
             page.cdp("DOM.enable")
             page.cdp("CSS.enable")
-            for selector in ["#messageShown", "#Command2", "#Command1"] + [f"#languages [hreflang={c}]" for c in TEXTS_IN]:
+            for selector in ["#messageShown", "#Command2", "#Command1"] + [f"#languages [hreflang={t['tag']}]"
+                                                                          for t in TEXTS_IN.values()]:
                 drawn = platform_fonts(page, selector)
                 check(drawn and all(custom and family.startswith("Zorbelio ") for family, custom in drawn),
                       f"{code}: {selector} is drawn with {drawn}, not the page's own fonts alone")
