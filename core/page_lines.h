@@ -26,7 +26,7 @@ inline constexpr const char* unserved = "Il sito non ha dato un file di ZORBELIO
 // Or another language's own files have not come yet, 2 seconds after the page began: the page
 // shows in Italian meanwhile, naming the language in its own name (%1), and goes into it once
 // they come.
-inline constexpr const char* languageComing = "Sto caricando %1…";
+inline constexpr const char* languageComing = "Sto caricando %1...";
 // Or this browser cannot run it: too old for its code.
 inline constexpr const char* old = "Questo browser è troppo vecchio per ZORBELIO: aggiornalo o usane un altro.";
 
