@@ -13,21 +13,21 @@ StepSequencer::StepSequencer(DisplayPort& display, std::unique_ptr<RandomSource>
 void StepSequencer::start() {
     display_.setBackground(colours::backgroundBlue);
     display_.setResultColour(colours::backgroundBlue);  // the empty result blends in
-    step_ = 0;
+    step_ = steps::idle;
     display_.setMessage(texts::greeting);
 }
 
 void StepSequencer::advance() {
     ++step_;
     switch (step_) {
-    case 1: beginTurn(); break;
-    case 2: display_.setMessage(texts::addDigits); break;
-    case 3: display_.setMessage(texts::subtractSum); break;
-    case 4:
+    case steps::thinkOfNumber: beginTurn(); break;
+    case steps::addDigits: display_.setMessage(texts::addDigits); break;
+    case steps::subtractSum: display_.setMessage(texts::subtractSum); break;
+    case steps::lookUpSymbol:
         display_.setMessage(texts::lookUpSymbol);
         tossForSkip();
         break;
-    case 5: display_.setMessage(texts::concentrateHarder); break;
+    case steps::concentrateHarder: display_.setMessage(texts::concentrateHarder); break;
     default: revealSecret(); break;
     }
 }
@@ -50,7 +50,7 @@ void StepSequencer::tossForSkip() {
     // not the compiler fuses it: no flag can change k.
     const float shifted = 2.0f * random_->nextUniform() + 1.0f;
     const auto k = static_cast<std::uint8_t>(std::floor(shifted));
-    if (k == 1) step_ = 5;  // the next click reveals at once
+    if (k == 1) step_ = steps::concentrateHarder;  // the next click reveals at once
 }
 
 void StepSequencer::revealSecret() {
@@ -59,7 +59,7 @@ void StepSequencer::revealSecret() {
     display_.setMessage(texts::reveal);
     display_.setResultVisible(true);
     display_.setStepCaption(texts::againCaption);
-    step_ = 0;
+    step_ = steps::idle;
     display_.setResultColour(colours::cyan);
 }
 

@@ -27,6 +27,18 @@ inline constexpr const char* doneCaption = "FATTO";
 inline constexpr const char* againCaption = "RIPROVA";
 }  // namespace texts
 
+// The stages, as step() holds them: idle before the first click and after each reveal, then
+// one a click; the reveal is carried out within the click that reaches it, and ends idle.
+namespace steps {
+inline constexpr std::uint8_t idle = 0;
+inline constexpr std::uint8_t thinkOfNumber = 1;
+inline constexpr std::uint8_t addDigits = 2;
+inline constexpr std::uint8_t subtractSum = 3;
+inline constexpr std::uint8_t lookUpSymbol = 4;
+inline constexpr std::uint8_t concentrateHarder = 5;
+inline constexpr std::uint8_t reveal = 6;
+}  // namespace steps
+
 class StepSequencer {
 public:
     // The display must outlive the sequencer's use of it; the random source is owned.
