@@ -76,7 +76,7 @@ std::string turnTexts(Language language) {
     std::string doneCaption;
     while (true) {
         sequencer.advance();
-        if (sequencer.step() == 0) break;
+        if (sequencer.step() == steps::idle) break;
         steps.push_back(shown.message);
         spokenSteps.push_back(shown.spokenMessage);
         doneCaption = shown.stepCaption;
