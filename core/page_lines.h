@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's own lines, which only a face that loads over a network and stays open after ESCI
-// says (UTF-8, Italian; the catalogue holds their translations).
+// says (UTF-8, Italian; the catalogue holds their translations); and the choice of language's
+// name for screen readers, which the desktop's choice gives too.
 #pragma once
 
 #include <array>
