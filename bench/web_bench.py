@@ -3,9 +3,13 @@
 """The web face's measures in headless Chromium, served from the loopback address as make web
 serves it: navigation to the first frame that shows the greeting in its font (the browser's
 first contentful paint, or the frame that first has the greeting if that comes later),
-against a bare page with the same two buttons and two labels (bench/web_baseline); the bytes of the first load, as
-sent and as a host compressing with gzip would send them (of the Italian page, and of the page that the address
-asks in Chinese, ?lingua=zh, whose letters are the largest fonts); click-to-frame for the step that
+against a bare page with the same two buttons and two labels (bench/web_baseline); the same first frame on a
+slow phone network (Chromium's emulation of slow 3G: 400 ms of latency, 400 kbit/s each way), the site sent as a
+host sends its compressed copies, of the page in Chinese, Japanese, Hindi and Arabic against the Italian page's in
+the same run, and of the English page, whose first frame waits on its language's file alone; the bytes of the
+first load, as sent and as a host compressing with gzip would send them (of the Italian page, and of the page
+that the address asks in Chinese, ?lingua=zh_CN, whose letters are the largest fonts); click-to-frame for the
+step that
 deals and draws the table, at 1920 x 1080 and device pixel ratio 2: the click's own work with
 the style and layout of its frame, and the time to the next animation frame (which waits
 for the display's next refresh as well); and its baseline, the bare page drawing the same 100
@@ -16,23 +20,29 @@ from its start to the end of its rendering, against the frames after it, at rest
 
 Usage: web_bench.py SITE_DIR RUNS
 """
+import functools
 import gzip
+import io
+import http.server
 import json
 import os
 import statistics
 import sys
+import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web"))
 import browsers  # noqa: E402  (its servers and browsers, the same as the tests')
 
-# Injected before the page's own scripts: the frame that first has the greeting in the page,
-# in its own font (a web font hides its text until it has loaded; the stylesheet that names the
-# font is there by the first frame, which it holds back until it has loaded).
+# Injected before the page's own scripts: the frame that first has the greeting of the page's
+# language (the address's ?lingua=, by its code; Italian without) in the page, in its own font
+# (a web font hides its text until it has loaded; the stylesheet that names the font is there by
+# the first frame, which it holds back until it has loaded).
 GREETED = """
+const greeting = @GREETINGS@[new URLSearchParams(location.search).get('lingua') || 'it'];
 new MutationObserver((_, observer) => {
   const message = document.getElementById('messageShown');
-  if (message && message.textContent === @GREETING@) {
+  if (message && message.textContent === greeting) {
     observer.disconnect();
     requestAnimationFrame(() => {
       document.fonts.load(getComputedStyle(message).font, message.textContent).then(() =>
@@ -40,7 +50,7 @@ new MutationObserver((_, observer) => {
     });
   }
 }).observe(document, {subtree: true, childList: true, characterData: true});
-""".replace("@GREETING@", json.dumps(browsers.GREETING))
+""".replace("@GREETINGS@", json.dumps({code: texts["greeting"] for code, texts in browsers.TEXTS_IN.items()}))
 
 # The first frame of the greeting: the browser's first contentful paint (its presentation time)
 # if the greeting was in it, else the frame that first had the greeting.
@@ -179,7 +189,80 @@ click();
 
 
 # The page whose first load is measured besides the Italian: the one with the most letters to bring.
-LARGEST = "zh"
+LARGEST = "zh_CN"
+# The pages whose first frame is measured on a slow network against the Italian page's: those
+# whose letters are drawn by fonts of their scripts' own, and English, whose first frame waits
+# on its language's file alone (its letters are all the Italian page's own).
+SLOW_LANGUAGES = ["zh_CN", "ja", "hi", "ar", "en"]
+# Chromium's emulation of a slow phone network (Lighthouse's slow 3G): each request's answer
+# 400 ms late, 400 kbit/s down and up, shared by the page's requests.
+SLOW_3G = {"offline": False, "latency": 400, "downloadThroughput": 400 * 1000 / 8, "uploadThroughput": 400 * 1000 / 8}
+UNTHROTTLED = {"offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1}
+
+
+class Compressed(browsers.serve_web.Handler):
+    """The site as a host sends it that serves the compressed copies beside its files (.br, else
+    .gz, as the browser accepts them), as make web's server does otherwise."""
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, "index.html")
+        accepted = self.headers.get("Accept-Encoding", "")
+        for encoding, ending in (("br", ".br"), ("gzip", ".gz")):
+            if encoding in accepted and os.path.isfile(path + ending):
+                with open(path + ending, "rb") as f:
+                    data = f.read()
+                self.send_response(200)
+                self.send_header("Content-Type", self.guess_type(path))
+                self.send_header("Content-Encoding", encoding)
+                self.send_header("Content-Length", str(len(data)))
+                self.end_headers()
+                return io.BytesIO(data)
+        return super().send_head()
+
+
+class Quiet(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        pass  # a page left while its files were on their way
+
+
+def slow_first_frames(site, runs):
+    """The first frame of each page on the slow network, a new first load each time (no cache,
+    no service worker), the pages in turn: milliseconds by its language's code, and Italian's
+    ("it")."""
+    server = Quiet(("127.0.0.1", 0), functools.partial(Compressed, directory=site))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    origin = f"http://127.0.0.1:{server.server_address[1]}/"
+    page = browsers.ChromiumPage(origin)
+    times = {code: [] for code in ["it"] + SLOW_LANGUAGES}
+    try:
+        page.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": GREETED})
+        page.cdp("Network.enable")
+        page.cdp("Network.setCacheDisabled", {"cacheDisabled": True})
+        page.cdp("Network.setBypassServiceWorker", {"bypass": True})
+        page.cdp("Emulation.setDeviceMetricsOverride", {"width": 390, "height": 844, "deviceScaleFactor": 3,
+                                                         "mobile": True})
+        for run in range(1 + runs):  # the first, a warm-up
+            for code in times:
+                # The page before leaves with the network at full speed: the rest of its files,
+                # still on their way, would share the slow one with the next page's.
+                page.cdp("Network.emulateNetworkConditions", UNTHROTTLED)
+                page.driver.get("about:blank")
+                page.cdp("Network.emulateNetworkConditions", SLOW_3G)
+                page.driver.get(origin + ("" if code == "it" else f"?lingua={code}"))
+                page.wait(lambda: page.js("return window.greetedFrame !== undefined"), f"no greeting in {code}",
+                          seconds=30)
+                frame = page.driver.execute_async_script(FIRST_FRAME)
+                if run:
+                    times[code].append(frame)
+    finally:
+        page.quit()
+        server.shutdown()
+        server.server_close()
+    return {code: statistics.median(values) for code, values in times.items()}
 
 
 def first_visit_files(site, query=""):
@@ -321,12 +404,16 @@ def main():
     # WebAssembly; another language's files only that language's page's).
     compressed = gzip_bytes(first_visit_files(site))
     compressed_largest = gzip_bytes(first_visit_files(site, f"?lingua={LARGEST}"))
+    # The slow network's: fewer loads, each some seconds, the emulated network the same each time.
+    slow = slow_first_frames(site, max(3, runs // 3))
     print(f"web_first_frame {statistics.median(ours):.1f}")
     print(f"web_first_frame_baseline {statistics.median(bare):.1f}")
     print(f"web_bytes_sent {sent}")
     print(f"web_bytes_gzip {compressed}")
     print(f"web_bytes_sent_{LARGEST} {sent_largest}")
     print(f"web_bytes_gzip_{LARGEST} {compressed_largest}")
+    for code, frame in slow.items():
+        print(f"web_slow_first_frame_{code} {frame:.1f}")
     print(f"web_click_work_median {statistics.median(work):.3f}")
     print(f"web_click_work_p99 {sorted(work)[int(0.99 * (len(work) - 1))]:.3f}")
     print(f"web_click_frame_median {statistics.median(frames):.3f}")

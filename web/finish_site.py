@@ -12,8 +12,10 @@ for its first frame, and writes the service worker that keeps the version's file
   fonts), to check it. The Content-Security-Policy allows these two inline parts by their
   SHA-256 hashes, and the module's scripts by theirs (the boot script runs them inside the
   page once fetched whole), and no other inline code; and fonts from data: URLs (those inlined).
-- The head's script is given each language's files (its texts and its letters' fonts) in the
-  same way, which it asks for when the address asks for that language.
+- The head's script is given each language's files (its texts and the fonts of the letters its
+  first frame draws) in the same way, which it asks for when the address asks for that
+  language; and each language's texts the fonts of the rest of its letters, which the boot
+  script asks for after that frame.
 - The service worker lists the files it keeps at install, each with the hash it must have:
   the module as WebAssembly, or the lazy files instead (the module compiled to JavaScript)
   in a browser without WebAssembly; and the languages' files, each kept once a page of that
@@ -31,7 +33,8 @@ Usage: finish_site.py ARGUMENTS_FILE
   url("fonts/NAME"); the kept FILEs are the site's, relative to SITE. FETCHED_DIR holds what
   the page fetches itself (the @FILE: markers of its scripts): the boot script's, the module's
   WebAssembly LOADER and CODE, the lazy SCRIPT (the module compiled to JavaScript), the
-  canvas's and the names' fonts; the head's script's, each language's files. Each is put into
+  canvas's and the names' fonts; the head's script's, each language's files, and the fonts
+  that a language's texts name (@FILE: markers in them too, filled in). Each is put into
   SITE under a name that carries its content's hash, so that a page on a host that ignores ?v=
   never fetches another version's file. A test builds a second version of the
   site from a copy of the arguments.
@@ -82,12 +85,15 @@ def page_fonts(page_dir):
             for font in site_facts.read_fonts(os.path.join(page_dir, "fonts.txt")) if font["where"] == "page"]
 
 
-def place_fetched(site, fetched_dir, names):
-    """Each fetched file into the site under its hashed name, and the earlier builds' copies of
-    it (another hash) out. Returns the names as the site serves them."""
+def place_fetched(site, fetched_dir, names, filled=None):
+    """Each fetched file into the site under its hashed name (the hash of its text as `filled`
+    gives it, where given), and the earlier builds' copies of it (another hash) out. Returns the
+    names as the site serves them."""
     served = {}
     for name in names:
         data = read(os.path.join(fetched_dir, name), "rb")
+        if filled:
+            data = filled(data.decode("utf-8")).encode("utf-8")
         served[name] = site_facts.hashed_name(name, data)
         folder = os.path.dirname(os.path.join(site, name))
         os.makedirs(folder, exist_ok=True)
@@ -144,13 +150,18 @@ def inline_fonts(style, fonts):
     return style
 
 
+def fill_files(text, site, served):
+    """Each fetched file a text names (@FILE:NAME@) by its hashed name, and with its hash
+    (@INTEGRITY:NAME@), which the boot script checks before it uses the file."""
+    text = re.sub(r"@FILE:([^@]+)@", lambda m: served[m.group(1)], text)
+    return re.sub(r"@INTEGRITY:([^@]+)@", lambda m: digest(read(os.path.join(site, served[m.group(1)]), "rb")), text)
+
+
 def finish_script(script, stated, site, served, marker="@VERSION@", value=None):
     """A script with its version (the boot script's, or the head's as the query that asks for
-    it), and each fetched file by its hashed name and with its hash, which the boot script
-    checks before it uses the file: a page never runs another version's file, on any host."""
-    script = put(script, marker, stated if value is None else value, "the script")
-    script = re.sub(r"@FILE:([^@]+)@", lambda m: served[m.group(1)], script)
-    return re.sub(r"@INTEGRITY:([^@]+)@", lambda m: digest(read(os.path.join(site, served[m.group(1)]), "rb")), script)
+    it), and each fetched file by its hashed name and with its hash: a page never runs another
+    version's file, on any host."""
+    return fill_files(put(script, marker, stated if value is None else value, "the script"), site, served)
 
 
 def finish_page(page, style, script, module_scripts):
@@ -198,8 +209,16 @@ def main():
     script = without_comments(script)
     for marker, name in zip(["@MODULE_LOADER@", "@MODULE_CODE@", "@MODULE_SCRIPT@"], module + lazy):
         script = put(script, marker, name, "the boot script")
+    # The languages' files, and the fonts their texts name, which go in first: each language's
+    # texts then carry those fonts' hashed names and hashes, and are hashed with them.
     languages = marked_files(page)
-    served = place_fetched(site, fetched_dir, fetched_names(script, module, lazy) + languages)
+    texts = [name for name in languages if name.startswith("lang/")]
+    later = sorted({font for name in texts for font in marked_files(read(os.path.join(fetched_dir, name)))} -
+                   set(languages))
+    served = place_fetched(site, fetched_dir, fetched_names(script, module, lazy) +
+                           [name for name in languages if name not in texts] + later)
+    served.update(place_fetched(site, fetched_dir, texts, lambda text: fill_files(text, site, served)))
+    languages += later
     stated = version([page, style, script], site, kept, served, fonts)
     script = finish_script(script, stated, site, served)
     page = finish_script(page, stated, site, served, "@VERSIONED@", site_facts.versioned("", stated))

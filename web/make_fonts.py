@@ -20,6 +20,7 @@ import os
 import sys
 
 from fontTools import subset, ttLib
+from fontTools.ttLib.woff2 import WOFF2FlavorData
 
 import site_facts
 
@@ -73,6 +74,10 @@ def cut(source, codepoints, target, family, features, flavor="woff2"):
             record.string = family
         elif record.nameID == 6:
             record.string = family.replace(" ", "")
+    if flavor == "woff2":
+        # WOFF2's transform of the horizontal metrics too, which leaves out each glyph's left
+        # side bearing where its outline's own left edge gives it: fewer bytes, the same font.
+        font.flavorData = WOFF2FlavorData(transformedTables={"glyf", "loca", "hmtx"})
     subset.save_font(font, target, options)
 
 

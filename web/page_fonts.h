@@ -51,13 +51,14 @@ inline constexpr std::array<PageFont, 5> pageFonts{{
 
 // The letters the page's own texts' faces leave out, in fonts fetched when they are needed:
 // the languages' own names, which the choice of language shows on every page just after the
-// first frame, and a language's texts, only on its page, for its first frame. Each letter is
-// cut from the family that draws its language's own letters (languageFamily) where it is of
-// that script's own blocks (scriptDrawn), else from the texts' own face's bold (DejaVu Sans
-// Bold: the Latin, Cyrillic and Arabic letters, and every script's punctuation), with all its
-// shaping tables (Arabic's joining forms, Devanagari's conjuncts). Each font is a family of its
-// own, after the texts' face in every text's list (cssFamily): a face of another weight in the
-// texts' own family would not stand in for the letters it lacks.
+// first frame, and a language's texts, only on its page (its first frame's before that frame:
+// Part, below). Each letter is cut from the family that draws its language's own letters
+// (languageFamily) where it is of that script's own blocks (scriptDrawn), else from the texts'
+// own face's bold (DejaVu Sans Bold: the Latin, Cyrillic and Arabic letters, and every
+// script's punctuation), with all its shaping tables (Arabic's joining forms, Devanagari's
+// conjuncts). Each font is a family of its own, after the texts' face in every text's list
+// (cssFamily): a face of another weight in the texts' own family would not stand in for the
+// letters it lacks.
 struct LettersFont {
     const char* file;    // fonts/FILE.woff2 for the names', fonts/FILE-CODE.woff2 for a language's
     const char* family;  // the page family
@@ -72,6 +73,27 @@ inline constexpr std::array<LettersFont, 5> lettersFonts{{
     {"zorbelio-names-devanagari", "Zorbelio Names Devanagari", true, true, devanagariFamily},
     {"zorbelio-names-cjk", cjkNamesFamily, true, true, cjkFamily},
 }};
+
+// When a language's letters font comes, and what it holds. Its page waits for the fonts of
+// the letters its first frame draws (its greeting, its buttons' captions, its heading), and
+// takes the rest after that frame, before the module, whose texts need them. The font that
+// draws its letters of a script other than Latin (its script's family, or the texts' face's
+// bold for Cyrillic and Arabic) comes first as a cut of the same family with the first frame's
+// letters alone (fonts/FILE-first-CODE.woff2), with all its shaping tables, so that it draws
+// them as the whole font does; the whole font then takes its place. Every other letters font
+// comes whole: before the first frame if that frame draws one of its letters, else after it.
+enum class Part : std::uint8_t {
+    whole,       // all its letters, before the first frame
+    firstFrame,  // the first frame's letters alone, before it
+    later,       // all its letters, after the first frame (in place of its first frame's cut, if any)
+};
+
+// Whether a language's letters font (not the names') is the one that draws its script, when
+// that is not Latin: a cut of its first frame's letters comes first.
+inline bool drawsScript(const LettersFont& font, Language language) {
+    return info(language).script != Script::latin && !font.names &&
+           font.ofScript == (languageFamily(language) != nullptr);
+}
 
 // The style a letters font is cut from, and the weight its face is given: the bold where the
 // family has one (every text it draws is bold), else its one style, which the browser makes

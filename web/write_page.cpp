@@ -23,6 +23,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "catalogue.h"
@@ -104,17 +105,21 @@ std::string rightToLeftCodes() {
     return "[" + codes + "]";
 }
 
+// The fonts of a language's letters that come after its first frame, as JSON (below).
+std::string laterFonts(Language language);
+
 // A language's file, lang/CODE.json, which the page fetches only when the address asks for that
-// language: its first frame's texts, and its catalogue for the module (each message as its
-// Italian, with "\n" for a line break, and its translation), which the module is given before
-// it starts.
+// language: its first frame's texts, the fonts of its letters that come after that frame, and
+// its catalogue for the module (each message as its Italian, with "\n" for a line break, and its
+// translation), which the module is given before it starts.
 std::string languageFile(Language language) {
     std::string catalogue;
     for (const catalogue::Translation& message : catalogue::translationsOf(language)) {
         catalogue += std::string(catalogue.empty() ? "\n" : ",\n") + "  [" + jsonString(message.italian) + ", " +
                      jsonString(message.text) + "]";
     }
-    return "{\"texts\": " + firstFrameTexts(language) + ",\n\"catalogue\": [" + catalogue + "\n]}\n";
+    return "{\"texts\": " + firstFrameTexts(language) + ",\n\"laterFonts\": " + laterFonts(language) +
+           ",\n\"catalogue\": [" + catalogue + "\n]}\n";
 }
 
 // The file a language's page fetches, as the site's finisher names and hashes it.
@@ -123,11 +128,11 @@ std::string languageFileName(const LanguageInfo& known) { return std::string("la
 // The head's script: the language the address asks for (?lingua=CODE, by the core's rule), as
 // <html lang> by its tag (and <html dir>, right to left for a language written so, which mirrors
 // the stylesheet's arrangements), and the page kept unseen until the boot script has put its
-// texts in, so that no Italian shows first; and that language's files (its texts, its letters'
-// fonts) asked for at once, while the page is still being read, for the boot script to take
-// (zorbelioLanguage): each with its hash, which the boot script checks, and the version the page
-// is of (both filled in when the site is finished). Should the boot script never take the page
-// over, it is shown as it is, once it has all been read.
+// texts in, so that no Italian shows first; and that language's files (its texts, the fonts of
+// the letters its first frame draws) asked for at once, before the rest of the page has come,
+// for the boot script to take (zorbelioLanguage): each with its hash, which the boot script
+// checks, and the version the page is of (both filled in when the site is finished). Should the
+// boot script never take the page over, it is shown as it is, once it has all been read.
 std::string languageScript(const std::string& files) {
     return "\n(() => {\n  const lingua = (" + languageRequestScript() +
            ")(new URLSearchParams(location.search).get(\"lingua\"));\n  if (lingua === \"" +
@@ -413,21 +418,42 @@ std::set<char32_t> lettersOf(const web::LettersFont& font, Language language) {
     return codes;
 }
 
-// A letters font's file, and its source family (a language's own, or the texts' face's).
-std::string lettersFile(const web::LettersFont& font, Language language) {
-    return std::string(font.file) + (font.names ? "" : std::string("-") + info(language).code);
+// A letters font's file (a language's first frame's cut of it: FILE-first-CODE), and its source
+// family (a language's own, or the texts' face's).
+std::string lettersFile(const web::LettersFont& font, Language language, web::Part part = web::Part::whole) {
+    if (font.names) return font.file;
+    return std::string(font.file) + (part == web::Part::firstFrame ? "-first-" : "-") + info(language).code;
 }
 std::string lettersSource(const web::LettersFont& font, Language language) {
     if (!font.ofScript) return fontsFor(design::verdana).standIn;
     return font.names ? font.source : languageFamily(language);
 }
 
+// The letters a language's first frame draws, as the boot script puts them in from the
+// language's file: its greeting (as shown, and as read out, which is laid out too), its
+// buttons' captions and its heading.
+std::set<char32_t> firstFrameLetters(Language language) {
+    StartScreen start(language);
+    StepSequencer(start).start();
+    const ScreenState& first = start.state();
+    std::set<char32_t> codes;
+    for (const std::string* text :
+         {&first.title, &first.message, &first.spokenMessage, &first.stepCaption, &first.exitCaption}) {
+        codes.merge(decoded(*text));
+    }
+    codes.erase(U'\n');
+    codes.erase(U'\r');
+    return codes;
+}
+
 // Each letters font the page has, with the language it is of (Italian for the names'), when it
-// holds a letter.
+// holds a letter; a language's as its page takes it (web::Part): whole before its first frame,
+// whole after it, or its first frame's letters before it and then whole.
 struct Letters {
     const web::LettersFont* font;
     Language language;
     std::set<char32_t> codes;
+    web::Part part;
 };
 std::vector<Letters> lettersCuts() {
     std::vector<Letters> cuts;
@@ -435,7 +461,18 @@ std::vector<Letters> lettersCuts() {
         for (const LanguageInfo& known : languages) {
             if (font.names != (known.language == Language::italian)) continue;
             std::set<char32_t> codes = lettersOf(font, known.language);
-            if (!codes.empty()) cuts.push_back({&font, known.language, std::move(codes)});
+            if (codes.empty()) continue;
+            std::set<char32_t> first;
+            if (!font.names) {
+                const std::set<char32_t> drawn = firstFrameLetters(known.language);
+                for (const char32_t code : codes) {
+                    if (drawn.contains(code)) first.insert(code);
+                }
+            }
+            const bool split = web::drawsScript(font, known.language) && !first.empty() && first.size() < codes.size();
+            const web::Part part = split || (!font.names && first.empty()) ? web::Part::later : web::Part::whole;
+            if (split) cuts.push_back({&font, known.language, std::move(first), web::Part::firstFrame});
+            cuts.push_back({&font, known.language, std::move(codes), part});
         }
     }
     return cuts;
@@ -461,24 +498,33 @@ std::string fontFaces() {
     return rules;
 }
 
+// A font face's descriptors, each by its name as FontFace takes it, with its value.
+using Descriptors = std::vector<std::pair<std::string, std::string>>;
+
 // A fetched font as the boot script makes its face itself: its file with the hash it must have
 // (both filled in when the site is finished, once the file's name carries its hash), its family,
-// and the descriptors that a stylesheet's @font-face would give it.
-std::string fetchedFont(const std::string& name, const std::string& family,
-                        const std::vector<std::string>& descriptors) {
+// and the descriptors that a stylesheet's @font-face would give it. A JavaScript object, or as
+// JSON (its names quoted) for a language's file.
+std::string fetchedFont(const std::string& name, const std::string& family, const Descriptors& descriptors,
+                        bool json = false) {
     const std::string file = "fonts/" + name + ".woff2";
-    std::string entry = R"({ file: "@FILE:)" + file + R"(@", integrity: "@INTEGRITY:)" + file + R"(@", family: ")" +
-                        family + R"(", descriptors: {)";
-    for (std::size_t i = 0; i < descriptors.size(); ++i) entry.append(i == 0 ? " " : ", ").append(descriptors[i]);
+    const auto key = [json](const std::string& field) { return json ? jsonString(field) : field; };
+    std::string entry = "{ " + key("file") + R"(: "@FILE:)" + file + R"(@", )" + key("integrity") +
+                        R"(: "@INTEGRITY:)" + file + R"(@", )" + key("family") + ": " + jsonString(family) + ", " +
+                        key("descriptors") + ": {";
+    for (std::size_t i = 0; i < descriptors.size(); ++i) {
+        entry.append(i == 0 ? " " : ", ").append(key(descriptors[i].first)).append(": ");
+        entry.append(jsonString(descriptors[i].second));
+    }
     return entry + " } }";
 }
 
 // A letters font's descriptors: a bold as such; a family's one weight as any text's, which the
 // browser makes bold where the text is.
-std::vector<std::string> lettersDescriptors(const std::string& source) {
+Descriptors lettersDescriptors(const std::string& source) {
     const int weight = web::sourceStyle(source).weight;
     if (weight == 0) return {};
-    return {R"(weight: ")" + std::to_string(weight) + R"(")"};
+    return {{"weight", std::to_string(weight)}};
 }
 
 // The fetched fonts of the canvas and the revealed symbol, which the module needs.
@@ -486,10 +532,10 @@ std::string canvasFonts() {
     std::string list = "[\n";
     for (const web::PageFont& font : web::pageFonts) {
         if (font.inPage) continue;
-        std::vector<std::string> descriptors;
-        if (font.weight != 0) descriptors.push_back(R"(weight: ")" + std::to_string(font.weight) + R"(")");
-        if (font.italic) descriptors.emplace_back(R"(style: "italic")");
-        if (font.cut == web::Cut::om) descriptors.push_back(R"(unicodeRange: "U+)" + hex(om, 4) + R"(")");
+        Descriptors descriptors;
+        if (font.weight != 0) descriptors.emplace_back("weight", std::to_string(font.weight));
+        if (font.italic) descriptors.emplace_back("style", "italic");
+        if (font.cut == web::Cut::om) descriptors.emplace_back("unicodeRange", "U+" + hex(om, 4));
         list += "    " + fetchedFont(font.file, font.family, descriptors) + ",\n";
     }
     return list + "  ]";
@@ -508,8 +554,8 @@ std::string nameFonts() {
     return list + "  ]";
 }
 
-// Each language's files but Italian's, for the head's script: its texts and its letters' fonts,
-// by its code, with its tag where that is not its code.
+// Each language's files but Italian's, for the head's script: its texts and the fonts of its
+// letters that its first frame waits for, by its code, with its tag where that is not its code.
 std::string languageFiles() {
     const std::vector<Letters> cuts = lettersCuts();
     std::string list = "{";
@@ -521,9 +567,9 @@ std::string languageFiles() {
         list.append(file).append(R"(@" }, fonts: [)");
         std::string fonts;
         for (const Letters& cut : cuts) {
-            if (cut.font->names || cut.language != known.language) continue;
+            if (cut.font->names || cut.language != known.language || cut.part == web::Part::later) continue;
             fonts += std::string(fonts.empty() ? "" : ", ") +
-                     fetchedFont(lettersFile(*cut.font, cut.language), cut.font->family,
+                     fetchedFont(lettersFile(*cut.font, cut.language, cut.part), cut.font->family,
                                  lettersDescriptors(lettersSource(*cut.font, cut.language)));
         }
         list += fonts + "]";
@@ -531,6 +577,18 @@ std::string languageFiles() {
         list += " }";
     }
     return list + "\n  }";
+}
+
+// A language's fonts that come after its first frame, for its file (declared above).
+std::string laterFonts(Language language) {
+    std::string fonts;
+    for (const Letters& cut : lettersCuts()) {
+        if (cut.font->names || cut.language != language || cut.part != web::Part::later) continue;
+        fonts += std::string(fonts.empty() ? "" : ", ") +
+                 fetchedFont(lettersFile(*cut.font, cut.language, cut.part), cut.font->family,
+                             lettersDescriptors(lettersSource(*cut.font, cut.language)), true);
+    }
+    return "[" + fonts + "]";
 }
 
 // The list's columns, named in its first line, by which its readers take them: each font's
@@ -556,8 +614,8 @@ std::string fontCuts() {
     // Arabic's joining forms, Devanagari's conjuncts, marks), and no stylistic one.
     for (const Letters& cut : lettersCuts()) {
         const std::string source = lettersSource(*cut.font, cut.language);
-        line(lettersFile(*cut.font, cut.language), false, source, web::sourceStyle(source).style, cut.font->family,
-             "shaping", cut.codes);
+        line(lettersFile(*cut.font, cut.language, cut.part), false, source, web::sourceStyle(source).style,
+             cut.font->family, "shaping", cut.codes);
     }
     return lines;
 }
