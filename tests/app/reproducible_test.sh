@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package is reproducible: two builds from two copies of the tree at different
+# The Debian packages are reproducible: two builds from two copies of the tree at different
 # paths, started seconds apart, under another umask and time zone, give the same .deb files,
-# byte for byte, the -dbgsym's too. On a difference diffoscope (where installed) says what.
+# byte for byte: the program's, its -dbgsym's and the web face's. On a difference diffoscope
+# (where installed) says what.
 # Usage: reproducible_test.sh SOURCE_DIR WORK_DIR
 source_dir=$1 work=$2
 set -uo pipefail
@@ -39,7 +40,7 @@ for deb in "$work"/first/*.deb; do
         fi
     fi
 done
-((count >= 2)) || fail "expected the package and its -dbgsym, found: $(ls "$work/first")"
+((count >= 3)) || fail "expected the program's package, its -dbgsym and the web face's, found: $(ls "$work/first")"
 ((differ == 0)) || exit 1
 echo "reproducible: $count packages identical from two trees at different paths: $(cd "$work/first" && ls ./*.deb | tr '\n' ' ')"
 rm -rf "$work"
