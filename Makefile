@@ -38,8 +38,9 @@ test: lint
 lint: build
 	@scripts/lint build/$(PRESET) build/wasm
 
-# The Debian package from debian/, zorbelio_<version>_<arch>.deb and its -dbgsym, in
-# build/package (dpkg-buildpackage -us -uc -b, in a copy of the tree).
+# The Debian packages from debian/, zorbelio_<version>_<arch>.deb and its -dbgsym, and the web
+# face's zorbelio-web_<version>_all.deb, in build/package (dpkg-buildpackage -us -uc -b, in a
+# copy of the tree).
 package: check-checkout
 	@scripts/install-deps test
 	@scripts/build-deb build/package

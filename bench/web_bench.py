@@ -8,7 +8,10 @@ slow phone network (Chromium's emulation of slow 3G: 400 ms of latency, 400 kbit
 host sends its compressed copies, of the page in Chinese, Japanese, Hindi and Arabic against the Italian page's in
 the same run, and of the English page, whose first frame waits on its language's file alone; the bytes of the
 first load, as sent and as a host compressing with gzip would send them (of the Italian page, and of the page
-that the address asks in Chinese, ?lingua=zh_CN, whose letters are the largest fonts); click-to-frame for the
+that the address asks in Chinese, ?lingua=zh_CN, whose letters are the largest fonts); the bytes nginx sends
+with the shipped configuration (hosting/nginx, its brotli line on where the module is installed) for a first
+visit of each of those two pages, the service worker's copy of the version included, and for a return visit,
+with the requests it makes; click-to-frame for the
 step that
 deals and draws the table, at 1920 x 1080 and device pixel ratio 2: the click's own work with
 the style and layout of its frame, and the time to the next animation frame (which waits
@@ -26,13 +29,17 @@ import io
 import http.server
 import json
 import os
+import select
+import socket
 import statistics
 import sys
 import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web"))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "hosting"))
 import browsers  # noqa: E402  (its servers and browsers, the same as the tests')
+import servers  # noqa: E402  (the hosting tests' web servers, started with the shipped configurations)
 
 # Injected before the page's own scripts: the frame that first has the greeting of the page's
 # language (the address's ?lingua=, by its code; Italian without) in the page, in its own font
@@ -308,6 +315,98 @@ def sent_bytes(page, url, greeting):
     return sum(e["params"].get("encodedDataLength", 0) for e in events if e["method"] == "Network.loadingFinished")
 
 
+class CountingProxy:
+    """A TCP relay on a loopback port of its own in front of a host: every byte the host sends
+    the browser, whichever of the page or its service worker asked, counted against the request
+    it answers ([request line, status, bytes], in `answers`). The browser asks one request at a
+    time on a connection (HTTP/1.1, no pipelining), so each answer follows its request."""
+
+    def __init__(self, port):
+        self.target = port
+        self.listener = socket.create_server(("127.0.0.1", 0))
+        self.port = self.listener.getsockname()[1]
+        self.answers, self.lock = [], threading.Lock()
+        threading.Thread(target=self.accept, daemon=True).start()
+
+    def accept(self):
+        while True:
+            try:
+                client, _ = self.listener.accept()
+            except OSError:
+                return
+            threading.Thread(target=self.relay, args=(client,), daemon=True).start()
+
+    def relay(self, client):
+        host, current = socket.create_connection(("127.0.0.1", self.target)), None
+        try:
+            while True:
+                ready, _, _ = select.select([client, host], [], [], 60)
+                for end in ready or [None]:
+                    data = end.recv(65536) if end else b""
+                    if not data:
+                        return
+                    (host if end is client else client).sendall(data)
+                    if end is client:
+                        for line in data.split(b"\r\n"):
+                            if line.split(b" ")[0] in (b"GET", b"HEAD"):
+                                current = [line.decode("latin-1"), None, 0]
+                                with self.lock:
+                                    self.answers.append(current)
+                    elif current is not None:
+                        if current[1] is None:
+                            current[1] = int(data.split(b" ", 2)[1])
+                        current[2] += len(data)
+        except OSError:
+            pass
+        finally:
+            client.close()
+            host.close()
+
+    def taken(self):
+        with self.lock:
+            answers, self.answers = self.answers, []
+        return answers
+
+    def close(self):
+        self.listener.close()
+
+
+def nginx_visits(site, query=""):
+    """A first visit and a return visit of the page at the address, in a new browser, through
+    nginx with the shipped configuration (as the hosting tests start it, its brotli line on
+    where the module is there): the host's answers to each, as CountingProxy counts them. The
+    first visit lasts until the module has started, the choice of language is shown and the
+    service worker has kept the version; the return one until the module has started again."""
+    try:
+        server = servers.Nginx(site, brotli=True)
+    except servers.Skip:
+        server = servers.Nginx(site)
+    server.start()
+    relay = CountingProxy(int(server.forms()[0][0].rsplit(":", 1)[1]))
+    url = f"http://127.0.0.1:{relay.port}/{query}"
+    page = browsers.ChromiumPage(url)
+    visits = []
+    try:
+        page.driver.get(url)
+        page.wait(lambda: page.started() and not page.js("return document.getElementById('languages').hidden"),
+                  "no module or no choice of language", seconds=30)
+        page.wait(lambda: page.js_async("const done = arguments[0]; navigator.serviceWorker.ready.then("
+                                        "(r) => done(r.active && r.active.state === 'activated'))"),
+                  "no service worker took the page", seconds=30)
+        time.sleep(1)  # nothing more on its way
+        visits.append(relay.taken())
+        page.driver.get("about:blank")
+        page.driver.get(url)
+        page.wait(page.started, "the return visit did not start", seconds=30)
+        time.sleep(1)
+        visits.append(relay.taken())
+    finally:
+        page.quit()
+        relay.close()
+        server.close()
+    return visits
+
+
 def first_frame(page, url):
     page.driver.get("about:blank")
     page.driver.get(url)
@@ -404,6 +503,8 @@ def main():
     # WebAssembly; another language's files only that language's page's).
     compressed = gzip_bytes(first_visit_files(site))
     compressed_largest = gzip_bytes(first_visit_files(site, f"?lingua={LARGEST}"))
+    # As nginx sends them with the shipped configuration: a first visit of each page, and a return.
+    through_nginx = {"it": nginx_visits(site), LARGEST: nginx_visits(site, f"?lingua={LARGEST}")}
     # The slow network's: fewer loads, each some seconds, the emulated network the same each time.
     slow = slow_first_frames(site, max(3, runs // 3))
     print(f"web_first_frame {statistics.median(ours):.1f}")
@@ -412,6 +513,14 @@ def main():
     print(f"web_bytes_gzip {compressed}")
     print(f"web_bytes_sent_{LARGEST} {sent_largest}")
     print(f"web_bytes_gzip_{LARGEST} {compressed_largest}")
+    for code, (first, back) in through_nginx.items():
+        print(f"web_nginx_first_bytes_{code} {sum(size for _, _, size in first)}")
+        print(f"web_nginx_first_requests_{code} {len(first)}")
+        print(f"web_nginx_return_bytes_{code} {sum(size for _, _, size in back)}")
+        print(f"web_nginx_return_requests_{code} {len(back)}")
+        # The return visit's files sent whole (none but a changed one: a 304 sends headers alone).
+        print(f"web_nginx_return_files_{code} {sum(status != 304 for _, status, _ in back)}")
+        print(f"web_nginx_return_asked_{code} {','.join(line.split()[1] for line, _, _ in back) or '-'}")
     for code, frame in slow.items():
         print(f"web_slow_first_frame_{code} {frame:.1f}")
     print(f"web_click_work_median {statistics.median(work):.3f}")

@@ -16,10 +16,13 @@ for its first frame, and writes the service worker that keeps the version's file
   first frame draws) in the same way, which it asks for when the address asks for that
   language; and each language's texts the fonts of the rest of its letters, which the boot
   script asks for after that frame.
-- The service worker lists the files it keeps at install, each with the hash it must have:
-  the module as WebAssembly, or the lazy files instead (the module compiled to JavaScript)
-  in a browser without WebAssembly; and the languages' files, each kept once a page of that
-  language has asked for it, checked against its hash first.
+- The service worker lists the files it keeps at install, each with the hash it must have
+  and, where the page asks for it as of its version, that address (which the browser's cache
+  has it under by then): the module as WebAssembly, or the lazy files instead (the module
+  compiled to JavaScript) in a browser without WebAssembly; and the files it keeps only once
+  a page has asked for them, checked against their hash first: the languages' files, each
+  once a page of that language has, and the home screens' icons (the PNGs), which a browser
+  fetches from the manifest when it installs the page, never for playing it.
 - The boot script and the service worker get the site's shared facts (site_facts.py); both
   go out without their comments (the boot script into the page, the worker as sw.js), as a
   first visit fetches both.
@@ -27,10 +30,11 @@ for its first frame, and writes the service worker that keeps the version's file
 Usage: finish_site.py ARGUMENTS_FILE
   ARGUMENTS_FILE holds one argument a line:
     SITE PAGE_DIR FETCHED_DIR WORKER_TEMPLATE then, each after its marker, --kept FILE...
-    --module LOADER CODE --lazy SCRIPT
+    --module LOADER CODE --lazy SCRIPT --home-screen ICON...
   PAGE_DIR holds the written index.html, zorbelio.css, boot.js and fonts.txt, and the fonts
   that fonts.txt puts inside the page, in fonts/, which the stylesheet names as
-  url("fonts/NAME"); the kept FILEs are the site's, relative to SITE. FETCHED_DIR holds what
+  url("fonts/NAME"); the kept FILEs are the site's, relative to SITE, the home screens' ICONs
+  among them. FETCHED_DIR holds what
   the page fetches itself (the @FILE: markers of its scripts): the boot script's, the module's
   WebAssembly LOADER and CODE, the lazy SCRIPT (the module compiled to JavaScript), the
   canvas's and the names' fonts; the head's script's, each language's files, and the fonts
@@ -66,17 +70,20 @@ def read(path, mode="r"):
 def arguments(path):
     lines = [line for line in read(path).splitlines() if line]
     site, page_dir, fetched_dir, template, *rest = lines
-    lists, current = {"--kept": [], "--module": [], "--lazy": []}, None
+    lists, current = {"--kept": [], "--module": [], "--lazy": [], "--home-screen": []}, None
     for item in rest:
         if item in lists:
             current = item
         elif current is None:
-            sys.exit(f"finish_site: {item} comes before --kept, --module or --lazy")
+            sys.exit(f"finish_site: {item} comes before --kept, --module, --lazy or --home-screen")
         else:
             lists[current].append(item)
     if len(lists["--module"]) != 2 or len(lists["--lazy"]) != 1:
         sys.exit("finish_site: --module names the loader and the code, --lazy the one script")
-    return site, page_dir, fetched_dir, template, lists["--kept"], lists["--module"], lists["--lazy"]
+    if not set(lists["--home-screen"]) <= set(lists["--kept"]):
+        sys.exit("finish_site: a --home-screen icon is not among the --kept files")
+    return (site, page_dir, fetched_dir, template, lists["--kept"], lists["--module"], lists["--lazy"],
+            lists["--home-screen"])
 
 
 def page_fonts(page_dir):
@@ -178,9 +185,12 @@ def finish_page(page, style, script, module_scripts):
     return put(page, "@SCRIPT_HASH@", " ".join(f"'{digest(data)}'" for data in scripts), "the page")
 
 
-def finish_worker(template, stated, site, page_bytes, eager, lazy, module, languages):
+def finish_worker(template, stated, site, page_bytes, eager, lazy, module, asked, versioned):
+    """The service worker: each file with its hash, and the address the page asks for it by
+    where that is as of its version (the `versioned` files, which the boot script fetches)."""
     def listed(names):
-        return [[name, digest(read(os.path.join(site, name), "rb"))] for name in names]
+        return [[name, digest(read(os.path.join(site, name), "rb"))] +
+                ([site_facts.versioned(name, stated)] if name in versioned else []) for name in names]
     worker = read(template)
     worker = put(worker, FACTS_MARKER, site_facts.javascript(), template)
     worker = put(worker, "@VERSION@", stated, template)
@@ -188,8 +198,8 @@ def finish_worker(template, stated, site, page_bytes, eager, lazy, module, langu
     worker = put(worker, "@FILES@", "[\n" + ",\n".join(f"  {json.dumps(entry)}" for entry in
                                                       page_entries + listed(eager)) + ",\n]", template)
     worker = put(worker, "@LAZY_FILES@", json.dumps(listed(lazy)), template)
-    worker = put(worker, "@LANGUAGE_FILES@", "[\n" + ",\n".join(f"  {json.dumps(entry)}" for entry in
-                                                                 listed(languages)) + ",\n]", template)
+    worker = put(worker, "@ASKED_FILES@", "[\n" + ",\n".join(f"  {json.dumps(entry)}" for entry in
+                                                              listed(asked)) + ",\n]", template)
     return put(worker, "@MODULE_FILES@", json.dumps(module), template)
 
 
@@ -201,7 +211,7 @@ def write(path, data):
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    site, page_dir, fetched_dir, template, kept, module, lazy = arguments(sys.argv[1])
+    site, page_dir, fetched_dir, template, kept, module, lazy, home_screen = arguments(sys.argv[1])
     fonts = page_fonts(page_dir)
     page = read(os.path.join(page_dir, "index.html"))
     style = read(os.path.join(page_dir, "zorbelio.css"))
@@ -225,9 +235,11 @@ def main():
     module_scripts = [read(os.path.join(site, served[name]), "rb") for name in module[:1] + lazy]
     page_bytes = finish_page(page, inline_fonts(style, fonts), script, module_scripts).encode("utf-8")
     write(os.path.join(site, "index.html"), page_bytes)
-    eager = sorted(kept) + sorted(served[name] for name in served if name not in lazy + languages)
+    eager = sorted(set(kept) - set(home_screen)) + \
+        sorted(served[name] for name in served if name not in lazy + languages)
     worker = finish_worker(template, stated, site, page_bytes, eager, [served[name] for name in lazy],
-                           [served[name] for name in module], sorted(served[name] for name in languages))
+                           [served[name] for name in module],
+                           sorted(served[name] for name in languages) + sorted(home_screen), set(served.values()))
     # Without its comments, as the boot script, but its licence line, which the page has in its own.
     licence = worker.split("\n", 1)[0] + "\n" if worker.startswith("// SPDX-License-Identifier:") else ""
     write(os.path.join(site, "sw.js"), (licence + without_comments(worker)).encode("utf-8"))

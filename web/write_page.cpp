@@ -379,9 +379,12 @@ std::set<char32_t> codePoints(web::Cut cut) {
         break;
     case web::Cut::texts:
         // Printable ASCII and every other letter of the Italian texts (à, è, ì...): the other
-        // languages' letters come with them, the names' with the choice.
+        // languages' letters come with them, the names' with the choice. And the ellipsis, which
+        // Chinese's and Japanese's greetings end in: their first frames then wait on the cut of
+        // their script's font alone, not on a second font for one mark.
         ascii();
         codes.merge(drawnLetters(Language::italian));
+        codes.insert(U'\u2026');
         break;
     case web::Cut::address: codes = decoded(design::addressText); break;
     case web::Cut::pictographs:

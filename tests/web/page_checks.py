@@ -1042,7 +1042,9 @@ def service_worker_paths(make_page, site, finish_arguments):
         new_site = second_version(site, finish_arguments, work)
         page.open()
         server.site = new_site
-        server.fault("/fonts/zorbelio-symbols.woff2", "stall")  # the new version's install waits on it
+        # The new version's install waits on its page, the one file of it whose bytes neither the
+        # browser's cache nor another file of the version has (its swapped font has another's).
+        server.fault("/", "stall")
         page.js_async("const done = arguments[0]; navigator.serviceWorker.getRegistration().then(r => r.update())"
                       ".then(() => done(true), () => done(false))")
         page.wait(lambda: page.js_async("const done = arguments[0]; navigator.serviceWorker.getRegistration()"
