@@ -234,7 +234,7 @@ class Answers:
 
     def ranges(self):
         """A Range on the module: its own bytes; and on its compressed copy, the copy's bytes
-        (206) or the whole copy (200), as the server does (servers.py says which)."""
+        (206) or the whole copy (200)."""
         name = next(n for n in site_files(self.site) if n.endswith(".wasm"))
         with open(os.path.join(self.site, name), "rb") as f:
             original = f.read()
@@ -250,13 +250,12 @@ class Answers:
         status, message, body = self.client.get(url, {"Range": "bytes=0-99", "Accept-Encoding": BROWSER_ENCODINGS})
         e = f"{e} and Accept-Encoding: {BROWSER_ENCODINGS}"
         fail(message.get("Content-Encoding") == encoding, f"{e}: Content-Encoding {message.get('Content-Encoding')!r}")
-        if self.server.copy_ranges == "partial":
-            fail(status == 206 and body == copy[:100] and message.get("Content-Range") == f"bytes 0-99/{len(copy)}",
-                 f"{e}: status {status}, Content-Range {message.get('Content-Range')!r}; expected 206 and the "
-                 f"{encoding} copy's first 100 bytes")
-        else:
-            fail(status == 200 and body == copy, f"{e}: status {status}, {len(body)} bytes; expected 200 and the whole "
-                                                 f"{encoding} copy ({len(copy)} bytes)")
+        # Either is right, and servers differ by version (Debian 12's nginx sends the whole copy,
+        # Debian 13's its bytes): the copy's first 100 bytes, or the whole copy.
+        partial = status == 206 and body == copy[:100] and message.get("Content-Range") == f"bytes 0-99/{len(copy)}"
+        fail(partial or (status == 200 and body == copy),
+             f"{e}: status {status}, Content-Range {message.get('Content-Range')!r}, {len(body)} bytes; expected 206 "
+             f"and the {encoding} copy's first 100 bytes, or 200 and the whole copy ({len(copy)} bytes)")
 
     def not_found_and_unlisted(self):
         for missing in ("nothing-here.js", "fonts/nothing.woff2", "lang/xx.00000000.json", "zorbelio.00000000.wasm",

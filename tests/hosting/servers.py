@@ -8,9 +8,8 @@ workers, lighttpd); Caddy, which cannot, is started as `nobody`. As another user
 that user.
 
 Each Server has its forms (the site at a host's root, under /zorbelio/), each an origin and a
-prefix; the folder it serves (`served`, a copy of the build's site that a test may publish a
-new version into); and what it does with a Range on a compressed copy (`copy_ranges`: "partial",
-the copy's bytes; "whole", the whole copy with 200).
+prefix; and the folder it serves (`served`, a copy of the build's site that a test may publish a
+new version into).
 """
 import os
 import pwd
@@ -71,7 +70,6 @@ def listening(port):
 
 class Server:
     name = ""
-    copy_ranges = "partial"
     brotli = True
     expected_log = []  # the log's warnings that the test itself causes
 
@@ -162,7 +160,6 @@ class Nginx(Server):
     http settings (its mime.types, gzip on). Shipped as it is, without the brotli line; with
     `brotli`, that line and the module loaded, and the TLS form on a third port."""
     name = "nginx"
-    copy_ranges = "whole"
     binary = "/usr/sbin/nginx"
     brotli_module = "/usr/lib/nginx/modules/ngx_http_brotli_static_module.so"
 
@@ -387,7 +384,6 @@ class Lighttpd(Server):
     options, its types from /etc/mime.types) and 50-zorbelio-web.conf included: the host of
     its own on the first port, the site under /zorbelio/ of the other on the second."""
     name = "lighttpd"
-    copy_ranges = "whole"
     binary = "/usr/sbin/lighttpd"
 
     def __init__(self, site):
