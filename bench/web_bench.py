@@ -236,6 +236,17 @@ class Quiet(http.server.ThreadingHTTPServer):
         pass  # a page left while its files were on their way
 
 
+def first_loads(page, width, height, ratio, mobile):
+    """Every load of the page from now on a first one (no browser cache, and no service worker's
+    copy either), each marking its greeting's frame, in a window of that size and pixel ratio."""
+    page.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": GREETED})
+    page.cdp("Network.enable")
+    page.cdp("Network.setCacheDisabled", {"cacheDisabled": True})
+    page.cdp("Network.setBypassServiceWorker", {"bypass": True})
+    page.cdp("Emulation.setDeviceMetricsOverride", {"width": width, "height": height, "deviceScaleFactor": ratio,
+                                                     "mobile": mobile})
+
+
 def slow_first_frames(site, runs):
     """The first frame of each page on the slow network, a new first load each time (no cache,
     no service worker), the pages in turn: milliseconds by its language's code, and Italian's
@@ -246,12 +257,7 @@ def slow_first_frames(site, runs):
     page = browsers.ChromiumPage(origin)
     times = {code: [] for code in ["it"] + SLOW_LANGUAGES}
     try:
-        page.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": GREETED})
-        page.cdp("Network.enable")
-        page.cdp("Network.setCacheDisabled", {"cacheDisabled": True})
-        page.cdp("Network.setBypassServiceWorker", {"bypass": True})
-        page.cdp("Emulation.setDeviceMetricsOverride", {"width": 390, "height": 844, "deviceScaleFactor": 3,
-                                                         "mobile": True})
+        first_loads(page, 390, 844, 3, mobile=True)
         for run in range(1 + runs):  # the first, a warm-up
             for code in times:
                 # The page before leaves with the network at full speed: the rest of its files,
@@ -284,7 +290,7 @@ def first_visit_files(site, query=""):
         page.wait(lambda: page.js_async("const done = arguments[0]; navigator.serviceWorker.ready.then("
                                         "(r) => done(r.active && r.active.state === 'activated'))"),
                   "no service worker took the page", seconds=30)
-        page.wait(lambda: not page.js(f"return document.getElementById('languages').hidden"), "no choice", seconds=20)
+        page.wait(lambda: not page.js("return document.getElementById('languages').hidden"), "no choice", seconds=20)
         asked = set(server.asked)
     finally:
         page.quit()
@@ -461,15 +467,8 @@ def main():
     servers = [browsers.Server(site), browsers.Server(baseline)]
     urls = [server.origin + "/" for server in servers]
     page = browsers.ChromiumPage(urls[0])
-    driver = page.driver
     try:
-        page.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": GREETED})
-        # Every run a first load: no browser cache, and no service worker's copy either.
-        page.cdp("Network.enable")
-        page.cdp("Network.setCacheDisabled", {"cacheDisabled": True})
-        page.cdp("Network.setBypassServiceWorker", {"bypass": True})
-        page.cdp("Emulation.setDeviceMetricsOverride", {"width": 1280, "height": 800, "deviceScaleFactor": 1,
-                                                         "mobile": False})
+        first_loads(page, 1280, 800, 1, mobile=False)
         ours, bare = [], []
         for _ in range(3):
             first_frame(page, urls[0]), first_frame(page, urls[1])

@@ -121,7 +121,9 @@ def _is_key(side, run, names):
 
 
 def _sentence_end(text):
-    return text.rstrip().rstrip(CLOSERS)[-1:] in tuple(SENTENCE_ENDS) if text.strip() else False
+    """Whether the text ends a sentence, a closing quotation mark or bracket after its end aside."""
+    last = text.rstrip().rstrip(CLOSERS)[-1:]
+    return bool(last) and last in SENTENCE_ENDS
 
 
 def help_faults(source, help_text, keys):

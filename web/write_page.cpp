@@ -458,27 +458,32 @@ struct Letters {
     std::set<char32_t> codes;
     web::Part part;
 };
-std::vector<Letters> lettersCuts() {
-    std::vector<Letters> cuts;
-    for (const web::LettersFont& font : web::lettersFonts) {
-        for (const LanguageInfo& known : languages) {
-            if (font.names != (known.language == Language::italian)) continue;
-            std::set<char32_t> codes = lettersOf(font, known.language);
-            if (codes.empty()) continue;
-            std::set<char32_t> first;
-            if (!font.names) {
-                const std::set<char32_t> drawn = firstFrameLetters(known.language);
-                for (const char32_t code : codes) {
-                    if (drawn.contains(code)) first.insert(code);
+// Worked out once: the head's script, every language's file, the faces and the cut list read them.
+const std::vector<Letters>& lettersCuts() {
+    static const std::vector<Letters> all = [] {
+        std::vector<Letters> cuts;
+        for (const web::LettersFont& font : web::lettersFonts) {
+            for (const LanguageInfo& known : languages) {
+                if (font.names != (known.language == Language::italian)) continue;
+                std::set<char32_t> codes = lettersOf(font, known.language);
+                if (codes.empty()) continue;
+                std::set<char32_t> first;
+                if (!font.names) {
+                    const std::set<char32_t> drawn = firstFrameLetters(known.language);
+                    for (const char32_t code : codes) {
+                        if (drawn.contains(code)) first.insert(code);
+                    }
                 }
+                const bool split =
+                    web::drawsScript(font, known.language) && !first.empty() && first.size() < codes.size();
+                const web::Part part = split || (!font.names && first.empty()) ? web::Part::later : web::Part::whole;
+                if (split) cuts.push_back({&font, known.language, std::move(first), web::Part::firstFrame});
+                cuts.push_back({&font, known.language, std::move(codes), part});
             }
-            const bool split = web::drawsScript(font, known.language) && !first.empty() && first.size() < codes.size();
-            const web::Part part = split || (!font.names && first.empty()) ? web::Part::later : web::Part::whole;
-            if (split) cuts.push_back({&font, known.language, std::move(first), web::Part::firstFrame});
-            cuts.push_back({&font, known.language, std::move(codes), part});
         }
-    }
-    return cuts;
+        return cuts;
+    }();
+    return all;
 }
 
 std::string hex(char32_t code, int digits) {
@@ -560,7 +565,7 @@ std::string nameFonts() {
 // Each language's files but Italian's, for the head's script: its texts and the fonts of its
 // letters that its first frame waits for, by its code, with its tag where that is not its code.
 std::string languageFiles() {
-    const std::vector<Letters> cuts = lettersCuts();
+    const std::vector<Letters>& cuts = lettersCuts();
     std::string list = "{";
     for (const LanguageInfo& known : languages) {
         if (known.language == Language::italian) continue;
