@@ -11,9 +11,11 @@
 //   sw.js.in; OUTPUT gets index.html, zorbelio.css, boot.js, manifest.webmanifest, sw.js.in
 //   (the service worker, to be finished with the version's files), fonts.txt (one font to
 //   cut a line, under a line of the columns' names: file, "page" or "fetched", source family,
-//   source style, name, shaping features, code points in hex), icon-background.txt (the colour
+//   source style, name, shaping features, code points in hex, the texts a first frame's cut
+//   shapes), icon-background.txt (the colour
 //   home-screen icons are filled with) and texts.json (every text of the page, for the tests);
-//   FETCHED/lang gets CODE.json for every language but Italian (languageFile).
+//   FETCHED/lang gets CODE.json and CODE-catalogue.json for every language but Italian
+//   (languageFile, catalogueFile).
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -108,22 +110,29 @@ std::string rightToLeftCodes() {
 // The fonts of a language's letters that come after its first frame, as JSON (below).
 std::string laterFonts(Language language);
 
-// A language's file, lang/CODE.json, which the page fetches only when the address asks for that
-// language: its first frame's texts, the fonts of its letters that come after that frame, and
-// its catalogue for the module (each message as its Italian, with "\n" for a line break, and its
-// translation), which the module is given before it starts.
-std::string languageFile(Language language) {
+// A language's files, which the page fetches only when the address asks for that language:
+// lang/CODE.json, its first frame's texts, and the fonts of its letters and its catalogue,
+// which come after that frame; and lang/CODE-catalogue.json, the catalogue for the module (each
+// message as its Italian, with "\n" for a line break, and its translation), which the module
+// is given before it starts.
+std::string languageFileName(const LanguageInfo& known) { return std::string("lang/") + known.code + ".json"; }
+std::string catalogueFileName(const LanguageInfo& known) {
+    return std::string("lang/") + known.code + "-catalogue.json";
+}
+std::string languageFile(const LanguageInfo& known) {
+    const std::string catalogue = catalogueFileName(known);
+    return "{\"texts\": " + firstFrameTexts(known.language) + ",\n\"laterFonts\": " + laterFonts(known.language) +
+           ",\n\"catalogue\": {\"file\": \"@FILE:" + catalogue + "@\", \"integrity\": \"@INTEGRITY:" + catalogue +
+           "@\"}}\n";
+}
+std::string catalogueFile(Language language) {
     std::string catalogue;
     for (const catalogue::Translation& message : catalogue::translationsOf(language)) {
         catalogue += std::string(catalogue.empty() ? "\n" : ",\n") + "  [" + jsonString(message.italian) + ", " +
                      jsonString(message.text) + "]";
     }
-    return "{\"texts\": " + firstFrameTexts(language) + ",\n\"laterFonts\": " + laterFonts(language) +
-           ",\n\"catalogue\": [" + catalogue + "\n]}\n";
+    return "[" + catalogue + "\n]\n";
 }
-
-// The file a language's page fetches, as the site's finisher names and hashes it.
-std::string languageFileName(const LanguageInfo& known) { return std::string("lang/") + known.code + ".json"; }
 
 // The head's script: the language the address asks for (?lingua=CODE, by the core's rule), as
 // <html lang> by its tag (and <html dir>, right to left for a language written so, which mirrors
@@ -432,18 +441,20 @@ std::string lettersSource(const web::LettersFont& font, Language language) {
     return font.names ? font.source : languageFamily(language);
 }
 
-// The letters a language's first frame draws, as the boot script puts them in from the
+// The texts a language's first frame draws, as the boot script puts them in from the
 // language's file: its greeting (as shown, and as read out, which is laid out too), its
 // buttons' captions and its heading.
-std::set<char32_t> firstFrameLetters(Language language) {
+std::vector<std::string> firstFrameStrings(Language language) {
     StartScreen start(language);
     StepSequencer(start).start();
     const ScreenState& first = start.state();
+    return {first.title, first.message, first.spokenMessage, first.stepCaption, first.exitCaption};
+}
+
+// The letters of those texts.
+std::set<char32_t> firstFrameLetters(Language language) {
     std::set<char32_t> codes;
-    for (const std::string* text :
-         {&first.title, &first.message, &first.spokenMessage, &first.stepCaption, &first.exitCaption}) {
-        codes.merge(decoded(*text));
-    }
+    for (const std::string& text : firstFrameStrings(language)) codes.merge(decoded(text));
     codes.erase(U'\n');
     codes.erase(U'\r');
     return codes;
@@ -569,8 +580,8 @@ std::string languageFiles() {
     std::string list = "{";
     for (const LanguageInfo& known : languages) {
         if (known.language == Language::italian) continue;
-        const std::string file = languageFileName(known);
         list.append(list.size() > 1 ? "," : "").append("\n    ").append(jsonString(known.code));
+        const std::string file = languageFileName(known);
         list.append(R"(: { texts: { file: "@FILE:)").append(file).append(R"(@", integrity: "@INTEGRITY:)");
         list.append(file).append(R"(@" }, fonts: [)");
         std::string fonts;
@@ -603,9 +614,10 @@ std::string laterFonts(Language language) {
 // file, where it goes, its source's family and style, its own name, the shaping features it
 // keeps and its code points.
 std::string fontCuts() {
-    std::string lines = "file\twhere\tfamily\tstyle\tname\tfeatures\tcodes\n";
+    std::string lines = "file\twhere\tfamily\tstyle\tname\tfeatures\tcodes\tshapes\n";
     const auto line = [&lines](const std::string& file, bool inPage, const std::string& family, const char* style,
-                               const char* name, const char* features, const std::set<char32_t>& codes) {
+                               const char* name, const char* features, const std::set<char32_t>& codes,
+                               const std::string& shapes = "") {
         lines += file + "\t" + (inPage ? "page" : "fetched") + "\t" + family + "\t" + style + "\t" + name + "\t" +
                  features + "\t";
         std::string separator;
@@ -613,17 +625,25 @@ std::string fontCuts() {
             lines += separator + hex(code, 4);
             separator = ",";
         }
-        lines += "\n";
+        lines += "\t" + shapes + "\n";
     };
     for (const web::PageFont& font : web::pageFonts) {
         line(font.file, font.inPage, font.source, font.sourceStyle, font.name, "kern,liga", codePoints(font.cut));
     }
     // The letters' fonts keep every table that shaping needs (fontTools' own list of them:
-    // Arabic's joining forms, Devanagari's conjuncts, marks), and no stylistic one.
+    // Arabic's joining forms, Devanagari's conjuncts, marks), and no stylistic one. A first
+    // frame's cut names the texts it draws (a JSON array), for it to keep only the glyphs that
+    // shaping them goes through.
     for (const Letters& cut : lettersCuts()) {
         const std::string source = lettersSource(*cut.font, cut.language);
+        std::string shapes;
+        if (cut.part == web::Part::firstFrame) {
+            for (const std::string& text : firstFrameStrings(cut.language))
+                shapes += (shapes.empty() ? "[" : ", ") + jsonString(text);
+            shapes += "]";
+        }
         line(lettersFile(*cut.font, cut.language, cut.part), false, source, web::sourceStyle(source).style,
-             cut.font->family, "shaping", cut.codes);
+             cut.font->family, "shaping", cut.codes, shapes);
     }
     return lines;
 }
@@ -780,7 +800,8 @@ int writePage(const std::string& sources, const std::string& output, const std::
     if (!filled) return 1;
     for (const LanguageInfo& known : languages) {
         if (known.language != Language::italian &&
-            !write(fetched + "/" + languageFileName(known), languageFile(known.language)))
+            !(write(fetched + "/" + languageFileName(known), languageFile(known)) &&
+              write(fetched + "/" + catalogueFileName(known), catalogueFile(known.language))))
             return 1;
     }
     return write(output + "/index.html", page) && write(output + "/zorbelio.css", stylesheet) &&

@@ -664,7 +664,7 @@ FAULTED_LANGUAGE = "zh_CN"
 LANGUAGE_TEXTS = f"/lang/{FAULTED_LANGUAGE}.json"
 LANGUAGE_FAULT_CASES = [
     (LANGUAGE_TEXTS, "stall", None, "coming"),
-    (LANGUAGE_TEXTS, "trickle", 3000, "coming"),  # its 9 kB in about 3 s: past 2 s, within the deadline
+    (LANGUAGE_TEXTS, "trickle", 400, "coming"),  # its 1.3 kB in about 3 s: past 2 s, within the deadline
     (LANGUAGE_TEXTS, "garbage", None, "unserved"),
     (LANGUAGE_TEXTS, "offline", None, "offline"),
 ]

@@ -1007,14 +1007,15 @@ FIRST_SEEN = """
 
 
 def language_files_of(site):
-    """Each language's own files, by its code, as the site has them: lang/CODE.json and the
-    fonts of its letters (fonts/NAME-CODE.woff2), unhashed, as the server records requests."""
+    """Each language's own files, by its code, as the site has them: lang/CODE.json, its
+    catalogue (lang/CODE-catalogue.json) and the fonts of its letters (fonts/NAME-CODE.woff2),
+    unhashed, as the server records requests."""
     own = {}
     for root, _, names in os.walk(site):
         for name in names:
             path = "/" + unhashed(os.path.relpath(os.path.join(root, name), site))
             for code in TEXTS_IN:
-                if path == f"/lang/{code}.json" or path.endswith(f"-{code}.woff2"):
+                if path in (f"/lang/{code}.json", f"/lang/{code}-catalogue.json") or path.endswith(f"-{code}.woff2"):
                     own.setdefault(code, set()).add(path)
     return own
 
