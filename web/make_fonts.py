@@ -110,6 +110,20 @@ def same_shapes(source, font, pieces):
                    named(shaped(saved.name, 0, piece), cut_order) for piece in pieces)
 
 
+def first_frame_cut(source, options, codepoints, texts):
+    """The cut of only the glyphs the texts' shaping goes through, its steps' too (a conjunct's
+    half forms on the way), and the rules among them alone; None if it shapes them otherwise
+    than the whole font."""
+    pieces = runs(texts, codepoints)
+    glyphs = {0}.union(*(shaped(source[0], source[1], piece, trace=True) for piece in pieces))
+    options.layout_closure = False
+    try:
+        font = subset_font(source, options, codepoints, glyphs)
+    finally:
+        options.layout_closure = True
+    return font if same_shapes(source, font, pieces) else None
+
+
 def cut(source, codepoints, target, family, features, texts=None, flavor="woff2"):
     options = subset.Options()
     options.font_number = source[1]
@@ -122,17 +136,7 @@ def cut(source, codepoints, target, family, features, texts=None, flavor="woff2"
     missing = sorted(set(codepoints) - set(ttLib.TTFont(source[0], fontNumber=source[1], lazy=True).getBestCmap()))
     if missing:
         sys.exit(f"make_fonts.py: {source[0]} has no {', '.join(f'U+{code:04X}' for code in missing)} (for {target})")
-    font = None
-    if texts:
-        # Only the glyphs the texts' shaping goes through, its steps' too (a conjunct's half
-        # forms on the way), and the rules among them alone.
-        pieces = runs(texts, codepoints)
-        options.layout_closure = False
-        glyphs = {0}.union(*(shaped(source[0], source[1], piece, trace=True) for piece in pieces))
-        font = subset_font(source, options, codepoints, glyphs)
-        if not same_shapes(source, font, pieces):
-            font = None
-        options.layout_closure = True
+    font = first_frame_cut(source, options, codepoints, texts) if texts else None
     if font is None:
         font = subset_font(source, options, codepoints)
     # A subset is a modified version: it goes by a name of its own (the Open Font Licence
