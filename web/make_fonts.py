@@ -78,8 +78,8 @@ def shaped(path, number, piece, trace=False):
                              path, piece], capture_output=True, text=True, check=True).stdout
     if not trace:
         return answer.strip()
-    return {int(glyph.split("=")[0].split("+")[0].split("@")[0])
-            for buffer in re.findall(r"\[([^\]]*)\]", answer) for glyph in buffer.split("|") if glyph}
+    return {int(glyph) for buffer in re.findall(r"\[([^\]]*)\]", answer)
+            for glyph in re.findall(r"(?:^|\|)(\d+)", buffer)}
 
 
 def subset_font(source, options, codepoints, glyphs=None):
