@@ -74,10 +74,11 @@ def shaped(path, number, piece, trace=False):
     """hb-shape's answer for the piece in that font: its glyphs, by number, with their places;
     with trace, every glyph of every step of the shaping as well."""
     options = ["--trace"] if trace else []
-    answer = subprocess.run(["hb-shape", f"--face-index={number}", "--no-glyph-names", "--no-clusters", *options,
-                             path, piece], capture_output=True, text=True, check=True).stdout
+    done = subprocess.run(["hb-shape", f"--face-index={number}", "--no-glyph-names", "--no-clusters", *options,
+                           path, piece], capture_output=True, text=True, check=True)
     if not trace:
-        return answer.strip()
+        return done.stdout.strip()
+    answer = done.stdout + done.stderr  # the steps: on standard output in older HarfBuzz, standard error in newer
     return {int(glyph) for buffer in re.findall(r"\[([^\]]*)\]", answer)
             for glyph in re.findall(r"(?:^|\|)(\d+)", buffer)}
 
