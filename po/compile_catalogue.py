@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Writes the compiled catalogue, a C++ source, from the PO files of every language in
-LINGUAS: each language's translated messages, sorted by their Italian, for the core. A
-translation that breaks the translators' rules (catalogue_rules.py) fails the build, so that
-every change of po/ is checked as it is built.
+"""Writes the compiled catalogue, a C++ source, from the PO files of every language of the
+languages' table (core/languages.tsv) but Italian: each language's translated messages,
+sorted by their Italian, for the core. A translation that breaks the translators' rules
+(catalogue_rules.py) fails the build, so that every change of po/ is checked as it is built.
 
 Usage: compile_catalogue.py PO_FOLDER OUTPUT.cpp"""
 
