@@ -3,7 +3,9 @@
 """The languages' table (languages.tsv) and its scripts' (scripts.tsv), read and checked once,
 and what is made from them: the core's header of the languages and the scripts, the codes the
 build and the catalogue's tools go through, and the lists in English of the manual page, the
-README and the package's description.
+README and the package's description. Its write_if_changed is how every generator of the
+core's and the catalogue's sources writes, so that an output the same as before is left as it
+is, and nothing after it is built again.
 
 Usage: languages.py header OUT.h         the core's language_table.h
        languages.py codes                every language's code, one a line, the program's own first

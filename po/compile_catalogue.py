@@ -53,15 +53,7 @@ def main(folder, output):
     parts.append("    const std::string_view code = info(language).code;")
     parts += [f'    if (code == "{code}") return {code};' for code in codes]
     parts += ["    return {};", "}", "", "}  // namespace zorbelio::catalogue", ""]
-    text = "\n".join(parts)
-    try:
-        with open(output, encoding="utf-8") as old:
-            if old.read() == text:
-                return
-    except FileNotFoundError:
-        pass
-    with open(output, "w", encoding="utf-8") as out:
-        out.write(text)
+    po_file.table(folder).write_if_changed(output, "\n".join(parts))
 
 
 if __name__ == "__main__":

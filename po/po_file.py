@@ -80,11 +80,15 @@ def messages(path):
     return found
 
 
-def languages(folder):
-    """The codes of the languages with a PO file: those of the languages' table (core/languages.tsv,
-    beside this folder) but its first, the program's own, whose texts are the message ids."""
-    table = os.path.join(folder, "..", "core", "languages.py")
-    spec = importlib.util.spec_from_file_location("languages_table", table)
+def table(folder):
+    """The languages' table's module, core/languages.py, beside this folder."""
+    spec = importlib.util.spec_from_file_location("languages_table", os.path.join(folder, "..", "core", "languages.py"))
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
-    return module.catalogues()
+    return module
+
+
+def languages(folder):
+    """The codes of the languages with a PO file: those of the languages' table (core/languages.tsv)
+    but its first, the program's own, whose texts are the message ids."""
+    return table(folder).catalogues()
