@@ -5,6 +5,8 @@
 // over the facts the build writes), in thousandths of an em, each rounded up to hundredths.
 #pragma once
 
+#include <iterator>
+
 #include "language.h"
 
 namespace zorbelio {
@@ -20,6 +22,8 @@ struct NameWidth {
 #include "measured_name_widths.h"  // IWYU pragma: export  (nameWidths, a row a language)
 
 namespace zorbelio {
+
+static_assert(std::size(nameWidths) == languages.size(), "a width for every language's name");
 
 constexpr const NameWidth& nameWidth(Language language) {
     for (const NameWidth& width : nameWidths) {
