@@ -22,10 +22,6 @@ inline constexpr FaceFonts faceFonts[] = {
     {"Wingdings", "Symbola", "Zorbelio Symbols", true},  // the 32 pictographs, all but om
 };
 
-// The one pictograph Symbola lacks, and the family that draws it.
-inline constexpr char32_t om = U'\u0950';
-inline constexpr const char* omFamily = "Lohit Devanagari";
-
 // The fonts of a designed face; any face but Arial and Verdana is the symbol face.
 constexpr const FaceFonts& fontsFor(std::string_view designed) {
     const FaceFonts* symbolFace = nullptr;
@@ -51,25 +47,26 @@ inline constexpr double pictographInkTopEm = 0.133;
 inline constexpr double pictographInkBottomEm = 1.131;
 inline constexpr double numberLeadEm = 0.293;
 
-// The family that draws a script's letters, chosen rather than left to the system's fallback:
-// the texts' own face (DejaVu Sans, Verdana's stand-in) has the Latin, Cyrillic and Arabic
-// letters with Arabic's joining forms; Devanagari is Lohit Devanagari's, with its conjuncts;
-// Chinese, Japanese and Korean are WenQuanYi Micro Hei's (Debian's fonts-wqy-microhei): its Han
-// characters, kana and every Hangul syllable in 5 MB, where Droid Sans Fallback is 7 MB without
-// Hangul and Noto CJK 91 MB. It has no bold: the faces embolden it, as they do Lohit. Null: the
-// face's own. The page cuts its subsets of each from the same families.
-inline constexpr const char* devanagariFamily = omFamily;
-inline constexpr const char* cjkFamily = "WenQuanYi Micro Hei";
+// The family that draws a script's letters, chosen rather than left to the system's fallback
+// (core/scripts.tsv): the texts' own face (DejaVu Sans, Verdana's stand-in) has the Latin,
+// Cyrillic and Arabic letters with Arabic's joining forms; Devanagari is Lohit Devanagari's,
+// with its conjuncts; Chinese, Japanese and Korean are WenQuanYi Micro Hei's (Debian's
+// fonts-wqy-microhei): its Han characters, kana and every Hangul syllable in 5 MB, where Droid
+// Sans Fallback is 7 MB without Hangul and Noto CJK 91 MB. It has no bold: the faces embolden
+// it, as they do Lohit. Null: the face's own. The page cuts its subsets of each from the same
+// families.
 constexpr const char* scriptFamily(Script script) {
-    switch (script) {
-    case Script::devanagari: return devanagariFamily;
-    case Script::cjk: return cjkFamily;
-    case Script::latin:
-    case Script::cyrillic:
-    case Script::arabic: return nullptr;
+    for (const ScriptInfo& known : scripts) {
+        if (known.script == script) return known.family;
     }
     return nullptr;
 }
+inline constexpr const char* devanagariFamily = scriptFamily(Script::devanagari);
+inline constexpr const char* cjkFamily = scriptFamily(Script::cjk);
+
+// The one pictograph Symbola lacks, and the family that draws it: Devanagari's, whose sign it is.
+inline constexpr char32_t om = U'\u0950';
+inline constexpr const char* omFamily = devanagariFamily;
 
 // The choice of language's names in Chinese, Japanese and Korean, shown on every greeting: on
 // the desktop, a subset of cjkFamily with their letters alone, cut when the program is built,
@@ -78,28 +75,6 @@ inline constexpr const char* cjkNamesFamily = "Zorbelio Names CJK";
 
 // The family that draws a language's own letters: its script's.
 inline const char* languageFamily(Language language) { return scriptFamily(info(language).script); }
-
-// Each language's own name as the choice of language prints it, in ems of its bold type (its
-// script's family; DejaVu Sans Bold for the rest): the whole name on one line, and its widest
-// word. Measured from the fonts' advances, each rounded up.
-struct NameWidth {
-    Language language;
-    double wholeEm;
-    double widestWordEm;
-};
-inline constexpr NameWidth nameWidths[] = {
-    {Language::italian, 4.29, 4.29}, {Language::english, 4.11, 4.11},    {Language::spanish, 4.42, 4.42},
-    {Language::french, 4.77, 4.77},  {Language::german, 4.60, 4.60},     {Language::portuguese, 10.28, 5.81},
-    {Language::russian, 4.65, 4.65}, {Language::arabic, 4.99, 4.99},     {Language::hindi, 2.14, 2.14},
-    {Language::chinese, 4.00, 4.00}, {Language::japanese, 3.00, 3.00},   {Language::korean, 3.00, 3.00},
-    {Language::turkish, 3.83, 3.83}, {Language::indonesian, 9.94, 5.49}, {Language::vietnamese, 5.76, 3.14},
-};
-constexpr const NameWidth& nameWidth(Language language) {
-    for (const NameWidth& width : nameWidths) {
-        if (width.language == language) return width;
-    }
-    return nameWidths[0];
-}
 
 // Whether a designed face is the symbol face.
 constexpr bool isSymbolFace(std::string_view designed) { return fontsFor(designed).symbols; }

@@ -5,7 +5,6 @@
 // to the module from that language's own file (translations.h); nothing is looked up on disk.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,27 +12,13 @@
 
 namespace zorbelio {
 
-enum class Language : std::uint8_t {
-    italian,
-    english,
-    spanish,
-    french,
-    german,
-    portuguese,  // as Brazil writes it
-    russian,
-    arabic,
-    hindi,
-    chinese,  // in simplified characters
-    japanese,
-    korean,
-    turkish,
-    indonesian,
-    vietnamese,
-};
-
-// The scripts the languages are written in, each drawn by a font chosen for it (fonts.h).
-// Chinese, Japanese and Korean: Han characters, kana and Hangul, drawn by one family.
-enum class Script : std::uint8_t { latin, cyrillic, arabic, devanagari, cjk };
+// The languages, in the order a chooser offers them: Italian, the program's own, first; and the
+// scripts they are written in, each drawn by a font chosen for it (fonts.h); Chinese, Japanese
+// and Korean's, cjk (Han characters, kana and Hangul), by one family. Their enumerators,
+// `languages` and `scripts` are written by the build from core/languages.tsv and
+// core/scripts.tsv into language_table.h, included below: a language is added there.
+enum class Language : std::uint8_t;
+enum class Script : std::uint8_t;
 
 struct LanguageInfo {
     Language language;
@@ -49,26 +34,20 @@ struct LanguageInfo {
     const char* regionTag = nullptr;
 };
 
+struct ScriptInfo {
+    Script script;
+    const char* name;    // as the tables name it: "latin", "cjk"
+    const char* family;  // the family that draws its letters; null where the texts' own face does
+};
+
 // The language's BCP 47 tag: "pt-BR", "zh-Hans", "de".
 inline const char* tag(const LanguageInfo& known) { return known.regionTag ? known.regionTag : known.code; }
-// In the order a chooser offers them: Italian, the program's own, first.
-inline constexpr std::array<LanguageInfo, 15> languages{{
-    {Language::italian, "it", "Italiano", Script::latin},
-    {Language::english, "en", "English", Script::latin},
-    {Language::spanish, "es", "Español", Script::latin},
-    {Language::french, "fr", "Français", Script::latin},
-    {Language::german, "de", "Deutsch", Script::latin},
-    {Language::portuguese, "pt_BR", "Português (Brasil)", Script::latin, false, "pt-BR"},
-    {Language::russian, "ru", "Русский", Script::cyrillic},
-    {Language::arabic, "ar", "العربية", Script::arabic, true},
-    {Language::hindi, "hi", "हिन्दी", Script::devanagari},
-    {Language::chinese, "zh_CN", "简体中文", Script::cjk, false, "zh-Hans"},
-    {Language::japanese, "ja", "日本語", Script::cjk},
-    {Language::korean, "ko", "한국어", Script::cjk},
-    {Language::turkish, "tr", "Türkçe", Script::latin},
-    {Language::indonesian, "id", "Bahasa Indonesia", Script::latin},
-    {Language::vietnamese, "vi", "Tiếng Việt", Script::latin},
-}};
+
+}  // namespace zorbelio
+
+#include "language_table.h"  // IWYU pragma: export
+
+namespace zorbelio {
 
 const LanguageInfo& info(Language language);
 

@@ -3,6 +3,7 @@
 #include "layout.h"
 
 #include "fonts.h"
+#include "name_widths.h"
 
 #include <algorithm>
 #include <cmath>

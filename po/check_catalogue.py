@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The catalogue is whole: the template is what po/update writes from the program today;
-every language of LINGUAS has its PO file with exactly the template's messages, each
-translated and none fuzzy, msgfmt --check finds no fault (a message with placeholders is
-flagged, so it checks them), and every translation keeps the translators' rules
+every language of the languages' table (core/languages.tsv) but Italian has its PO file, and
+no other language has one; each has exactly the template's messages, each translated and
+none fuzzy, msgfmt --check finds no fault (a message with placeholders is flagged, so it
+checks them), and every translation keeps the translators' rules
 (catalogue_rules.py: the help's options and keys, placeholders, sentence ends, captions).
 
 Usage: check_catalogue.py PO_FOLDER BUILD_DIR"""
 
+import glob
 import os
 import re
 import subprocess
@@ -43,11 +45,14 @@ def main(folder, build):
     codes = po_file.languages(folder)
     keys = catalogue_rules.read_keys(catalogue_rules.keys_path(folder))
     for language in sorted(set(keys) - {"*"} - set(codes)):
-        fail(f"po/keys.tsv names keys in {language}, which LINGUAS does not list")
+        fail(f"po/keys.tsv names keys in {language}, which core/languages.tsv does not list")
+    for path in sorted(glob.glob(os.path.join(folder, "*.po"))):
+        if os.path.basename(path)[:-len(".po")] not in codes:
+            fail(f"po/{os.path.basename(path)} is the catalogue of a language that core/languages.tsv does not list")
     for code in codes:
         path = os.path.join(folder, f"{code}.po")
         if not os.path.exists(path):
-            fail(f"LINGUAS names {code}, but po/{code}.po is missing")
+            fail(f"core/languages.tsv names {code}, but po/{code}.po is missing")
             continue
         messages = [m for m in po_file.messages(path) if m.msgid]
         have = {m.msgid for m in messages if not m.obsolete}

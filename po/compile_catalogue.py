@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Writes the compiled catalogue, a C++ source, from the PO files of every language in
-LINGUAS: each language's translated messages, sorted by their Italian, for the core. A
-translation that breaks the translators' rules (catalogue_rules.py) fails the build, so that
-every change of po/ is checked as it is built.
+"""Writes the compiled catalogue, a C++ source, from the PO files of every language of the
+languages' table (core/languages.tsv) but Italian: each language's translated messages,
+sorted by their Italian, for the core. A translation that breaks the translators' rules
+(catalogue_rules.py) fails the build, so that every change of po/ is checked as it is built.
 
 Usage: compile_catalogue.py PO_FOLDER OUTPUT.cpp"""
 
@@ -53,15 +53,7 @@ def main(folder, output):
     parts.append("    const std::string_view code = info(language).code;")
     parts += [f'    if (code == "{code}") return {code};' for code in codes]
     parts += ["    return {};", "}", "", "}  // namespace zorbelio::catalogue", ""]
-    text = "\n".join(parts)
-    try:
-        with open(output, encoding="utf-8") as old:
-            if old.read() == text:
-                return
-    except FileNotFoundError:
-        pass
-    with open(output, "w", encoding="utf-8") as out:
-        out.write(text)
+    po_file.table(folder).write_if_changed(output, "\n".join(parts))
 
 
 if __name__ == "__main__":

@@ -4,6 +4,8 @@ catalogue (comments, flags, msgctxt, msgid, msgstr, strings over several lines),
 its plural forms."""
 
 import dataclasses
+import importlib.util
+import os
 
 ESCAPES = {"n": "\n", "t": "\t", '"': '"', "\\": "\\"}
 
@@ -78,7 +80,15 @@ def messages(path):
     return found
 
 
+def table(folder):
+    """The languages' table's module, core/languages.py, beside this folder."""
+    spec = importlib.util.spec_from_file_location("languages_table", os.path.join(folder, "..", "core", "languages.py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
 def languages(folder):
-    """The codes po/LINGUAS lists, one a line, # for a comment."""
-    with open(f"{folder}/LINGUAS", encoding="utf-8") as listed:
-        return [word for line in listed for word in line.split("#")[0].split()]
+    """The codes of the languages with a PO file: those of the languages' table (core/languages.tsv)
+    but its first, the program's own, whose texts are the message ids."""
+    return table(folder).catalogues()

@@ -58,13 +58,17 @@ out=$(env LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE=de "${no_display[@]}" "$zorbelio"
 out=$(env LANG=en_US.UTF-8 LANGUAGE=de "${no_display[@]}" "$zorbelio" --help 2>&1)
 [[ $out == "Usage: zorbelio [--fit] [--lingua CODE]"* && $out == *"ESCI or Alt+F4"* ]] ||
     fail "--help under LANG=en_US.UTF-8 LANGUAGE=de is not the help as written: $(head -c 200 <<<"$out")"
+# The last of the languages (the core's facts, which the build names in ZORBELIO_FACTS), by its
+# code and its own name, as the list ends.
+last=$(/usr/bin/python3 -c 'import json, sys; l = json.load(open(sys.argv[1]))["languages"][-1]; print(l["code"] + " (" + l["name"] + ")")' \
+    "${ZORBELIO_FACTS:-}") || fail "no languages in the core's facts '${ZORBELIO_FACTS:-}' (ZORBELIO_FACTS)"
 for wrong in xx "" "--fit" "it;de"; do
     err=$(env DISPLAY=:0 timeout 10 "$zorbelio" --lingua "$wrong" 2>&1 >/dev/null)
     rc=$?
     ((rc == 2)) || fail "--lingua '$wrong': exit status $rc, not 2 (no window may open)"
     # One line, then the languages by code and own name on lines of their own.
     [[ $(head -1 <<<"$err") == "zorbelio: "*"--lingua"* && $(tail -n +2 <<<"$err" | grep -Ecv '^  [a-z]{2}(_[A-Z]{2})? \(') -eq 0 &&
-        $err == *"vi (Tiếng Việt)" ]] || fail "--lingua '$wrong': $err"
+        $err == *"$last" ]] || fail "--lingua '$wrong': $err"
     [[ -z $wrong || $err == *"'$wrong'"* ]] || fail "--lingua '$wrong' is not named: $err"
 done
 err=$(env LC_ALL=C.UTF-8 "${no_display[@]}" "$zorbelio" --lingua de 2>&1 >/dev/null)

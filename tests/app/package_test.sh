@@ -74,10 +74,12 @@ desktop=/usr/share/applications/$app_id.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
 appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml" >"$work/appstream" 2>&1 ||
     { cat "$work/appstream" >&2; fail "appstreamcli rejects the metadata"; }
-# The entry in every language of the catalogue, a region's catalogue (pt_BR) under its plain
-# language (pt) too, and one action only: the greeting offers the languages.
-while read -r code; do
-    [[ -z $code || $code == \#* ]] && continue
+# The entry in every language of the catalogue (every one of the core's facts but Italian, the
+# program's own), a region's catalogue (pt_BR) under its plain language (pt) too, and one action
+# only: the greeting offers the languages.
+catalogues=$(/usr/bin/python3 -c 'import json, sys; print(*[l["code"] for l in json.load(open(sys.argv[1]))["languages"][1:]])' \
+    "${ZORBELIO_FACTS:-}") || fail "no languages in the core's facts '${ZORBELIO_FACTS:-}' (ZORBELIO_FACTS)"
+for code in $catalogues; do
     for key in Name GenericName Comment Keywords; do
         for named in "$code" "${code%%_*}"; do
             sed -n '/^\[Desktop Entry\]/,/^\[Desktop Action/p' "$desktop" | grep -q "^$key\[$named\]=." ||
@@ -86,7 +88,7 @@ while read -r code; do
     done
     grep -q "xml:lang=\"${code%%_*}\"" "/usr/share/metainfo/$app_id.metainfo.xml" ||
         fail "the metadata has nothing in ${code%%_*}"
-done <"$(dirname "$0")/../../po/LINGUAS"
+done
 grep -qx "Actions=fit;" "$desktop" || fail "the desktop entry's actions are not just fit: $(grep ^Actions= "$desktop")"
 [[ -f /usr/share/icons/hicolor/scalable/apps/$app_id.svg ]] || fail "no scalable icon"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the icon"

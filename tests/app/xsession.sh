@@ -9,11 +9,13 @@ pids=()
 yellow="255 255 0" white="255 255 255" cyan="0 255 255" blue="0 0 125"
 
 # One press, one step: the program ignores a press of the step button that comes less than this
-# many milliseconds after the press that changed the step (the core's stepPressInterval, read
-# from where it stands); exported for the tests' own clients.
-step_press_interval=$(sed -n 's/^inline constexpr int stepPressInterval = \([0-9]*\);.*/\1/p' \
-    "$(dirname "${BASH_SOURCE[0]}")/../../core/input.h")
-[[ $step_press_interval =~ ^[0-9]+$ ]] || { echo "FAIL: no stepPressInterval in core/input.h" >&2; exit 1; }
+# many milliseconds after the press that changed the step (the core's stepPressInterval, from the
+# facts every build writes, which the build names in ZORBELIO_FACTS); exported for the tests' own
+# clients.
+step_press_interval=$(/usr/bin/python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["stepPressInterval"])' \
+    "${ZORBELIO_FACTS:-}" 2>/dev/null)
+[[ $step_press_interval =~ ^[0-9]+$ ]] ||
+    { echo "FAIL: no stepPressInterval in the core's facts '${ZORBELIO_FACTS:-}' (ZORBELIO_FACTS)" >&2; exit 1; }
 export ZORBELIO_STEP_PRESS_INTERVAL=$step_press_interval
 
 # The mapping from the 800 x 600 design to the screen, as the program makes it: a scale

@@ -10,6 +10,7 @@
 
 #include "fonts.h"
 #include "layout.h"
+#include "name_widths.h"
 
 using namespace zorbelio;
 

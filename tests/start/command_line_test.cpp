@@ -3,6 +3,7 @@
 // wrong argument quoted so that it cannot drive the terminal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include <cstdio>
@@ -139,6 +140,8 @@ TEST(CommandLine, PlaysAndSpeaksInTheLanguageAsked) {
         std::string error;     // the line on the standard error
         std::string helpHead;  // how the help begins; empty: no help
     };
+    // The languages by code and own name, broken into lines within the terminal's 80 columns.
+    const std::string listed = languageList(78, "  ") + "\n";
     const LanguageCase cases[] = {
         {{"--lingua", "de"}, -1, Language::german, "", ""},
         {{"--lingua=es", "--fit"}, -1, Language::spanish, "", ""},
@@ -150,25 +153,10 @@ TEST(CommandLine, PlaysAndSpeaksInTheLanguageAsked) {
         {{"--lingua", "xx"},
          2,
          Language::italian,
-         "zorbelio: unknown language 'xx' for --lingua; the languages it speaks:\n  it (Italiano), en (English), es "
-         "(Español), fr (Français), de (Deutsch),\n  pt_BR (Português (Brasil)), ru (Русский), ar (العربية), hi "
-         "(हिन्दी),\n  zh_CN (简体中文), ja (日本語), ko (한국어), tr (Türkçe),\n  id (Bahasa Indonesia), vi (Tiếng "
-         "Việt)\n",
+         "zorbelio: unknown language 'xx' for --lingua; the languages it speaks:\n  " + listed,
          ""},
-        {{"--lingua"},
-         2,
-         Language::italian,
-         "zorbelio: --lingua needs a language, one of:\n  it (Italiano), en (English), es (Español), fr (Français), de "
-         "(Deutsch),\n  pt_BR (Português (Brasil)), ru (Русский), ar (العربية), hi (हिन्दी),\n  zh_CN (简体中文), "
-         "ja (日本語), ko (한국어), tr (Türkçe),\n  id (Bahasa Indonesia), vi (Tiếng Việt)\n",
-         ""},
-        {{"--lingua="},
-         2,
-         Language::italian,
-         "zorbelio: --lingua needs a language, one of:\n  it (Italiano), en (English), es (Español), fr (Français), de "
-         "(Deutsch),\n  pt_BR (Português (Brasil)), ru (Русский), ar (العربية), hi (हिन्दी),\n  zh_CN (简体中文), "
-         "ja (日本語), ko (한국어), tr (Türkçe),\n  id (Bahasa Indonesia), vi (Tiếng Việt)\n",
-         ""},
+        {{"--lingua"}, 2, Language::italian, "zorbelio: --lingua needs a language, one of:\n  " + listed, ""},
+        {{"--lingua="}, 2, Language::italian, "zorbelio: --lingua needs a language, one of:\n  " + listed, ""},
         {{"--lingua", "zh-Hans"}, -1, Language::chinese, "", ""},
         {{"--lingua", "zh_SG"}, -1, Language::chinese, "", ""},
         {{"--lingua", "zh"}, -1, Language::chinese, "", ""},
@@ -219,15 +207,50 @@ TEST(CommandLine, TheHelpFitsEightyColumnsInEveryLanguage) {
             const std::string line = help.substr(start, end - start);
             EXPECT_LE(terminalColumns(line), 80) << known.code << ": " << line;
         }
-        EXPECT_TRUE(help.ends_with("vi (Tiếng Việt)\n")) << known.code;
+        EXPECT_TRUE(help.ends_with(std::string(languages.back().code) + " (" + languages.back().name + ")\n"))
+            << known.code;
         EXPECT_NE(help.find(std::string(known.code) + " (" + known.name + ")"), std::string::npos) << known.code;
     }
     const char* argv[] = {"zorbelio", "--lingua", "de", "--lingua", "xx"};
     Captured out;
     Captured err;
     parseOptions(5, argv, out.stream(), err.stream());
-    EXPECT_TRUE(err.text().find("de (Deutsch),\n  pt_BR (Português (Brasil))") != std::string::npos) << err.text();
+    EXPECT_TRUE(err.text().ends_with(":\n  " + languageList(78, "  ") + "\n")) << err.text();
     parseOptions(1, std::vector<const char*>{"zorbelio"}.data());
+}
+
+// The list of languages names each in order by its code and its own name, and breaks between
+// two only where the next would not fit: each line within the columns (a wide character taking
+// two), each but the first after the indent, none ending in a space.
+TEST(CommandLine, ListsTheLanguagesOnAsFewLinesAsFit) {
+    const auto item = [](std::size_t k) {
+        return std::string(languages[k].code) + " (" + languages[k].name + ")" + (k + 1 < languages.size() ? "," : "");
+    };
+    for (const int columns : {78, 50, 30}) {
+        const std::string list = languageList(columns, "  ");
+        std::size_t next = 0;  // the next language to find
+        std::size_t start = 0;
+        for (bool first = true; start <= list.size(); first = false) {
+            const std::size_t end = std::min(list.find('\n', start), list.size());
+            std::string line = list.substr(start, end - start);
+            EXPECT_LE(terminalColumns(line), columns) << line;
+            EXPECT_FALSE(line.ends_with(' ')) << line;
+            if (!first) {
+                EXPECT_TRUE(line.starts_with("  ")) << line;
+                line.erase(0, 2);
+            }
+            for (std::size_t at = 0; at < line.size() && next < languages.size(); ++next) {
+                ASSERT_EQ(line.compare(at, item(next).size(), item(next)), 0) << columns << ": " << line;
+                at += item(next).size() + 1;
+            }
+            if (end < list.size() && next < languages.size()) {
+                EXPECT_GT(terminalColumns(list.substr(start, end - start)) + 1 + terminalColumns(item(next)), columns)
+                    << columns << ": " << item(next) << " would fit after " << line;
+            }
+            start = end + 1;
+        }
+        EXPECT_EQ(next, languages.size()) << columns;
+    }
 }
 
 TEST(CommandLine, CountsATerminalsColumns) {

@@ -20,7 +20,6 @@ import importlib.util
 import json
 import os
 import queue
-import re
 import shutil
 import signal
 import socket
@@ -61,32 +60,38 @@ GREETING = TEXTS["greeting"]
 
 
 def texts_ready():
-    """The page's texts are there to check against; else says where they were looked for."""
-    return check(os.path.exists(TEXTS_FILE), f"no texts of the page at {TEXTS_FILE!r} (ZORBELIO_TEXTS; the web build writes it)")
+    """The page's texts and the core's facts are there to check against; else says where they
+    were looked for."""
+    return (check(os.path.exists(TEXTS_FILE), f"no texts of the page at {TEXTS_FILE!r} (ZORBELIO_TEXTS; the web build writes it)")
+            and check(os.path.exists(FACTS_FILE), f"no facts of the core at {FACTS_FILE!r} (ZORBELIO_FACTS; every build writes it)"))
 
+
+
+# The core's facts (its languages, its keys' rules), as every build writes them (facts/core.json),
+# which the build names in ZORBELIO_FACTS. Without them (the build's list of the groups, made
+# before the core) they are empty, and texts_ready() says so.
+FACTS_FILE = os.environ.get("ZORBELIO_FACTS", "")
+
+
+def _facts():
+    if not os.path.exists(FACTS_FILE):
+        return {"languages": [], "stepPressInterval": 0}
+    with open(FACTS_FILE, encoding="utf-8") as f:
+        return json.load(f)
+
+
+FACTS = _facts()
 
 
 def _step_press_interval():
     """One press, one step: the page ignores a press of PROVACI that comes less than this many
-    seconds after the press that changed the step (the core's stepPressInterval, read from where
-    it stands)."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "core", "input.h")
-    with open(path, encoding="utf-8") as f:
-        found = re.search(r"\bstepPressInterval = (\d+);", f.read())
-    if not found:
-        raise RuntimeError(f"no stepPressInterval in {path}")
-    return int(found.group(1)) / 1000
+    seconds after the press that changed the step (the core's stepPressInterval)."""
+    return FACTS["stepPressInterval"] / 1000
 
 
 def _right_to_left():
-    """The codes of the languages written right to left (core/language.h's `languages`, each
-    with its rightToLeft), read from where they stand."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "core", "language.h")
-    with open(path, encoding="utf-8") as f:
-        found = re.findall(r'\{Language::\w+, "(\w+)", "[^"]*", Script::\w+, true\}', f.read())
-    if not found:
-        raise RuntimeError(f"no language written right to left in {path}")
-    return set(found)
+    """The codes of the languages written right to left."""
+    return {language["code"] for language in FACTS["languages"] if language["rightToLeft"]}
 
 
 RIGHT_TO_LEFT = _right_to_left()

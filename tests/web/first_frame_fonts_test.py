@@ -14,11 +14,10 @@ Usage: first_frame_fonts_test.py SITE_DIR   (exit 77: no Chromium here)
 import glob
 import json
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browsers import (TEXTS_IN, ChromiumPage, Server, SetUpFailed, check, failures, texts_ready,  # noqa: E402
+from browsers import (FACTS, TEXTS_IN, ChromiumPage, Server, SetUpFailed, check, failures, texts_ready,  # noqa: E402
                       unhashed)
 
 # Before the page's own scripts: every fetch it makes, and at the frame in which it is first
@@ -91,14 +90,8 @@ def first_frame_cuts(site):
 
 
 def not_latin():
-    """The codes of the languages written in a script other than Latin (core/language.h's
-    `languages`, each with its script), read from where they stand."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "core", "language.h")
-    with open(path, encoding="utf-8") as f:
-        found = re.findall(r'\{Language::\w+, "(\w+)", "[^"]*", Script::(\w+)', f.read())
-    if not found:
-        raise RuntimeError(f"no language with its script in {path}")
-    return {code for code, script in found if script != "latin"}
+    """The codes of the languages written in a script other than Latin (the core's facts)."""
+    return {language["code"] for language in FACTS["languages"] if language["script"] != "latin"}
 
 
 def platform_fonts(page, selector):
