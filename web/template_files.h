@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's writer's files: its templates read, their markers filled, its files written.
+// Each says what went wrong on stderr and returns false, which fails the build.
+#pragma once
+
+#include <string>
+
+namespace zorbelio::page {
+
+// Every place the marker stands; a template without it is a fault of the build.
+bool replace(std::string& text, const std::string& marker, const std::string& with);
+
+// Every @ID:KEY@ as the element's id (page_text.h); a key with no element is a fault of the
+// build. `what` names the template.
+bool fillIds(std::string& text, const char* what);
+
+bool read(const std::string& path, std::string& text);
+bool write(const std::string& path, const std::string& text);
+
+}  // namespace zorbelio::page
