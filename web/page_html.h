@@ -17,9 +17,6 @@ std::string html(std::string_view text);
 // the language's code, the link's language by its tag).
 std::string languageLinks();
 
-// The head's script, given each language's files (page_data.h's languageFiles()).
-std::string languageScript(const std::string& files);
-
 // The page's links to its own icons (the SVG as its icon, the iPhone's).
 std::string iconLinks(const std::vector<Icon>& icons);
 

@@ -45,6 +45,23 @@ bool read(const std::string& path, std::string& text) {
     return in && !text.empty();
 }
 
+bool readScript(const std::string& path, std::string& text) {
+    if (!read(path, text)) return false;
+    std::size_t start = 0;
+    while (text.compare(start, 2, "//") == 0 && text.find('\n', start) != std::string::npos)
+        start = text.find('\n', start) + 1;
+    text.erase(0, start);
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    return true;
+}
+
+bool fill(std::string& text, const std::vector<Fill>& fills) {
+    for (const Fill& each : fills) {
+        if (!replace(text, each.marker, each.with)) return false;
+    }
+    return true;
+}
+
 bool write(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;

@@ -3,14 +3,15 @@
 // with, in index.html (page_html.h); the design fitted to the window in CSS alone, with every
 // control's font and colour, in zorbelio.css (stylesheet.h), so that the browser shows the
 // greeting before the module has loaded (the module then places everything itself, at the same
-// pixels); the data the boot script reads (page_data.h); the manifest's colours and icons
-// (page_manifest.h); the elements' ids and the browser's WebAssembly test, the same in the boot
-// script and the service worker; what each of the page's fonts is cut from and to (font_cuts.h);
-// and each language's file but Italian's, which the page fetches when asked for it
+// pixels); the data the boot script reads (page_data.h), and the scripts of the core's rules it
+// and the head's script run (held_key.js, step_presses.js, language.js), given the core's data;
+// the manifest's colours and icons (page_manifest.h); the elements' ids and the browser's
+// WebAssembly test (webassembly.js), the same in the boot script and the service worker; what each of the page's fonts
+// is cut from and to (font_cuts.h); and each language's file but Italian's, which the page fetches when asked for it
 // (language_files.h).
 // Usage (under Node.js): write_page SITE_SOURCES OUTPUT FETCHED [ICON...]
-//   SITE_SOURCES holds index.html.in, zorbelio.css.in, boot.js.in, manifest.webmanifest.in and
-//   sw.js.in; OUTPUT gets index.html, zorbelio.css, boot.js, manifest.webmanifest, sw.js.in
+//   SITE_SOURCES holds index.html.in, zorbelio.css.in, boot.js.in, manifest.webmanifest.in,
+//   sw.js.in and the scripts above; OUTPUT gets index.html, zorbelio.css, boot.js, manifest.webmanifest, sw.js.in
 //   (the service worker, to be finished with the version's files), fonts.txt (font_cuts.h),
 //   icon-background.txt (the colour home-screen icons are filled with) and texts.json (every
 //   text of the page, for the tests: all_texts.h); FETCHED/lang gets CODE.json and
@@ -24,7 +25,6 @@
 #include "design.h"
 #include "first_frame.h"
 #include "font_cuts.h"
-#include "input.h"
 #include "language.h"
 #include "language_files.h"
 #include "page_data.h"
@@ -32,6 +32,7 @@
 #include "page_html.h"
 #include "page_manifest.h"
 #include "page_text.h"
+#include "rule_scripts.h"
 #include "stylesheet.h"
 #include "template_files.h"
 
@@ -39,12 +40,6 @@ namespace {
 
 using namespace zorbelio;
 using namespace zorbelio::page;
-
-// A marker of a template and what it is filled with.
-struct Fill {
-    const char* marker;
-    std::string with;
-};
 
 // A template: its file in SITE_SOURCES, the file it is written to in OUTPUT, its markers in the
 // order they are filled (after its @ID: markers), and its text.
@@ -58,11 +53,28 @@ struct Template {
 // Reads a template, fills its markers and writes it.
 bool fillTemplate(Template& file, const std::string& sources, const std::string& output) {
     if (!read(sources + "/" + file.source, file.text)) return false;
-    if (!fillIds(file.text, file.written)) return false;
-    for (const Fill& fill : file.fills) {
-        if (!replace(file.text, fill.marker, fill.with)) return false;
-    }
-    return write(output + "/" + file.written, file.text);
+    return fillIds(file.text, file.written) && fill(file.text, file.fills) &&
+           write(output + "/" + file.written, file.text);
+}
+
+// The scripts that hold a core rule, each given the core's data (held_key.js, step_presses.js,
+// language.js) or the page's (the languages' files), and the test for WebAssembly.
+struct Scripts {
+    std::string heldKey, stepPresses, language, webAssembly;
+};
+
+bool readScripts(const std::string& sources, Scripts& scripts) {
+    const auto script = [&sources](const char* name, const std::vector<Fill>& fills, std::string& text) {
+        return readScript(sources + "/" + name, text) && fill(text, fills);
+    };
+    return heldKeyScript(sources, scripts.heldKey) && stepPressesScript(sources, scripts.stepPresses) &&
+           script("language.js",
+                  {{"@LANGUAGE_TABLE@", languageRequestTable()},
+                   {"@ITALIAN_CODE@", info(Language::italian).code},
+                   {"@LANGUAGE_FILES@", languageFiles()},
+                   {"@RIGHT_TO_LEFT@", rightToLeftCodes()}},
+                  scripts.language) &&
+           script("webassembly.js", {}, scripts.webAssembly);
 }
 
 // Fills the templates from SOURCES and writes them, with the font list, into OUTPUT.
@@ -70,6 +82,8 @@ int writePage(const std::string& sources, const std::string& output, const std::
               const std::vector<Icon>& icons) {
     const ScreenState first = firstFrame();
     const std::string theme = web::hexColour(first.background);
+    Scripts scripts;
+    if (!readScripts(sources, scripts)) return 1;
     std::vector<Template> templates{
         {"index.html.in",
          "index.html",
@@ -84,7 +98,7 @@ int writePage(const std::string& sources, const std::string& output, const std::
           {"@NO_SCRIPT@", html(page_lines::noScript)},
           {"@LANGUAGE_LINKS@", languageLinks()},
           {"@LANGUAGE_CHOICE@", html(page_lines::languageChoice)},
-          {"@LANGUAGE_SCRIPT@", languageScript(languageFiles())},
+          {"@LANGUAGE_SCRIPT@", scripts.language},
           {"@ICON_LINKS@", iconLinks(icons)}},
          {}},
         {"zorbelio.css.in",
@@ -96,10 +110,10 @@ int writePage(const std::string& sources, const std::string& output, const std::
          {}},
         {"boot.js.in",
          "boot.js",
-         {{"@WEBASSEMBLY@", web::webAssemblyTest},
-          {"@HELD_KEY@", browserHeldKeyScript()},
+         {{"@WEBASSEMBLY@", scripts.webAssembly},
+          {"@HELD_KEY@", scripts.heldKey},
           {"@PAGE_TEXTS@", firstFrameTexts(Language::italian)},
-          {"@STEP_PRESSES@", browserStepPressesScript()},
+          {"@STEP_PRESSES@", scripts.stepPresses},
           {"@CANVAS_FONTS@", canvasFonts()},
           {"@NAME_FONTS@", nameFonts()},
           {"@ITALIAN@", tag(info(Language::italian))}},
@@ -111,7 +125,7 @@ int writePage(const std::string& sources, const std::string& output, const std::
           {"@DESCRIPTION@", design::description},
           {"@ICONS@", manifestIcons(icons)}},
          {}},
-        {"sw.js.in", "sw.js.in", {{"@WEBASSEMBLY@", web::webAssemblyTest}}, {}},
+        {"sw.js.in", "sw.js.in", {{"@WEBASSEMBLY@", scripts.webAssembly}}, {}},
     };
     for (Template& file : templates) {
         if (!fillTemplate(file, sources, output)) return 1;
