@@ -15,7 +15,7 @@ std::string catalogueFileName(const LanguageInfo& known) {
 std::string languageFile(const LanguageInfo& known) {
     const std::string catalogue = catalogueFileName(known);
     return "{\"texts\": " + firstFrameTexts(known.language) + ",\n\"laterFonts\": " + laterFonts(known.language) +
-           ",\n\"catalogue\": {\"file\": \"@FILE:" + catalogue + "@\", \"integrity\": \"@INTEGRITY:" + catalogue +
+           ",\n\"catalogue\": {\"file\": \"@FILE:" + catalogue + R"(@", "integrity": "@INTEGRITY:)" + catalogue +
            "@\"}}\n";
 }
 std::string catalogueFile(Language language) {

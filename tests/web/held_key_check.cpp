@@ -18,12 +18,8 @@
 
 int main(int argc, char** argv) try {
     using emscripten::val;
-    if (argc < 2) {
-        std::printf("usage: held_key_check SITE_SOURCES [SEED]\n");
-        return 2;
-    }
-    std::string rule;
-    if (!zorbelio::page::heldKeyScript(argv[1], rule)) return 1;
+    std::string rule;  // as the page has it, from SITE_SOURCES: usage held_key_check SITE_SOURCES [SEED]
+    if (argc < 2 || !zorbelio::page::heldKeyScript(argv[1], rule)) return 2;
     const unsigned seed = argc > 2 ? static_cast<unsigned>(std::stoul(argv[2])) : std::random_device{}();
     std::mt19937 random(seed);
     // As a browser names them: the pressing keys, and others.

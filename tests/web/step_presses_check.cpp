@@ -36,12 +36,8 @@ std::string shown(std::optional<double> time) { return time ? std::to_string(*ti
 int main(int argc, char** argv) try {
     using emscripten::val;
     using zorbelio::Control;
-    if (argc < 2) {
-        std::printf("usage: step_presses_check SITE_SOURCES [SEED]\n");
-        return 2;
-    }
-    std::string rule;
-    if (!zorbelio::page::stepPressesScript(argv[1], rule)) return 1;
+    std::string rule;  // as the page has it, from SITE_SOURCES: usage step_presses_check SITE_SOURCES [SEED]
+    if (argc < 2 || !zorbelio::page::stepPressesScript(argv[1], rule)) return 2;
     const unsigned seed = argc > 2 ? static_cast<unsigned>(std::stoul(argv[2])) : std::random_device{}();
     std::mt19937 random(seed);
     constexpr double interval = zorbelio::stepPressInterval;
