@@ -55,28 +55,13 @@ void HeldKey::released(std::string_view key, bool repeat) {
     if (!repeat && key == held_) held_.clear();
 }
 
-std::string browserHeldKeyScript() {
+std::string browserPressingKeys() {
     std::string keys = "[";
     for (const std::string_view key : browserPressing) {
         if (keys.size() > 1) keys += ", ";
         keys.append("\"").append(key).append("\"");
     }
-    keys += "]";
-    // As HeldKey::pressed(), released() and reset() above, line for line.
-    return "((pressing) => {\n"
-           "    let held = \"\";\n"
-           "    return {\n"
-           "      pressed: (key, repeat) => {\n"
-           "        if (!pressing.includes(key)) return true;\n"
-           "        if (repeat || key === held) return false;\n"
-           "        held = key;\n"
-           "        return true;\n"
-           "      },\n"
-           "      released: (key, repeat) => { if (!repeat && key === held) held = \"\"; },\n"
-           "      reset: () => { held = \"\"; },\n"
-           "    };\n"
-           "  })(" +
-           keys + ")";
+    return keys + "]";
 }
 
 bool StepPresses::pressed(Control button, double now) {
@@ -84,25 +69,6 @@ bool StepPresses::pressed(Control button, double now) {
     if (lastStep_ && now >= *lastStep_ && now - *lastStep_ < stepPressInterval) return false;
     lastStep_ = now;
     return true;
-}
-
-std::string browserStepPressesScript() {
-    // As StepPresses::pressed() and lastStep() above, line for line; lastStep starts as null,
-    // as StepPresses' own does.
-    return std::string(
-               "((step, interval) => {\n"
-               "    let lastStep = null;\n"
-               "    return {\n"
-               "      pressed: (id, now) => {\n"
-               "        if (id !== step) return true;\n"
-               "        if (lastStep !== null && now >= lastStep && now - lastStep < interval) return false;\n"
-               "        lastStep = now;\n"
-               "        return true;\n"
-               "      },\n"
-               "      lastStep: () => lastStep,\n"
-               "    };\n"
-               "  })(\"") +
-           design::control(Control::stepButton).name + "\", " + std::to_string(stepPressInterval) + ")";
 }
 
 double SteadyPressClock::now() {

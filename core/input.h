@@ -50,11 +50,10 @@ private:
     std::string held_;  // the pressing key that is down, empty for none
 };
 
-// HeldKey's rule for the page's first script, which must keep it before the module is there:
-// a JavaScript expression for an object with the same three calls, pressed(key, repeat),
-// released(key, repeat) and reset(), over the browser's names of the pressing keys. It
-// stands beside HeldKey here, and a test holds the two to the same answers.
-std::string browserHeldKeyScript();
+// The browser's names of the keys that press a button (KeyboardEvent.key), as a JSON array,
+// for the page's first script, which keeps HeldKey's rule before the module is there
+// (web/site/held_key.js; a test holds the two to the same answers).
+std::string browserPressingKeys();
 
 // One press, one step: a press of the step button that comes less than stepPressInterval after
 // the press that last changed the step is ignored, so that a double tap, a double click or two
@@ -83,12 +82,6 @@ public:
 private:
     std::optional<double> lastStep_;
 };
-
-// StepPresses' rule for the page's first script, which keeps the presses of PROVACI made before
-// the module is there: a JavaScript expression for an object with the calls pressed(id, now),
-// where id is the pressed button's element id (the control's name), and lastStep(), the time
-// or null. It stands beside StepPresses here, and a test holds the two to the same answers.
-std::string browserStepPressesScript();
 
 // What a face reads the time of a press from: milliseconds on a clock that only goes forward.
 class PressClock {

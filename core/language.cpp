@@ -71,8 +71,7 @@ std::optional<Language> languageFor(std::string_view request) {
     return nearest;
 }
 
-std::string languageRequestScript() {
-    // Each language as [its language part, its regions, its code].
+std::string languageRequestTable() {
     std::string known;
     for (const LanguageInfo& language : languages) {
         std::string regions;
@@ -81,12 +80,7 @@ std::string languageRequestScript() {
         known += std::string(known.empty() ? "" : ", ") + "[\"" + partsOf(language.code).language + "\", [" + regions +
                  "], \"" + language.code + "\"]";
     }
-    return "(request) => { const [own, region] = String(request || \"\").split(/[.@]/)[0].toLowerCase()"
-           ".split(/[-_]/); const same = [" +
-           known +
-           "].filter((known) => own && known[0] === own); const exact = same.find((known) => region && "
-           "known[1].includes(region)); return (exact || same[0] || [\"\", [], \"" +
-           info(Language::italian).code + "\"])[2]; }";
+    return "[" + known + "]";
 }
 
 namespace {

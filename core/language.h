@@ -58,10 +58,10 @@ const LanguageInfo& info(Language language);
 // else (an empty request included).
 std::optional<Language> languageFor(std::string_view request);
 
-// The same reading of a request in JavaScript, for the page, which reads it from its address
-// before anything shows: an expression of a function from a request (a string, or null) to
-// its language's code, Italian's ("it") for none.
-std::string languageRequestScript();
+// What languageFor() reads a request by, for the page, which reads it from its address before
+// anything shows (web/site/language.js): each language as [its language part, its regions or
+// scripts, its code], as a JSON array, in the order languageFor() takes them.
+std::string languageRequestTable();
 
 // Whether the language is written right to left.
 inline bool rightToLeft(Language language) { return info(language).rightToLeft; }

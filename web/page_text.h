@@ -54,11 +54,6 @@ inline constexpr std::array<ElementId, 16> elementIds{{
     {"languages", ids::languages},
 }};
 
-// Whether the browser runs WebAssembly, as the boot script and the service worker both ask
-// (a JavaScript expression): without it, both take the module compiled to JavaScript.
-inline constexpr const char* webAssemblyTest =
-    R"(typeof WebAssembly === "object" && typeof WebAssembly.instantiate === "function")";
-
 // The id of a template's key; null for none.
 constexpr const char* elementId(std::string_view key) {
     for (const ElementId& element : elementIds) {

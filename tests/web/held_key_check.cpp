@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's first script keeps the presses before the module is there, by the core's held-key
-// rule written as JavaScript (browserHeldKeyScript()): run here under Node beside HeldKey itself,
+// rule written as JavaScript (web/site/held_key.js in SITE_SOURCES, the first argument, given
+// the core's pressing keys as the page's writer gives them): run here under Node beside HeldKey itself,
 // on random runs of key events, the two must answer alike at every event. A failure prints
 // its seed and the events up to it.
 #include <emscripten/val.h>
@@ -13,16 +14,19 @@
 #include <vector>
 
 #include "input.h"
+#include "rule_scripts.h"
 
 int main(int argc, char** argv) try {
     using emscripten::val;
-    const unsigned seed = argc > 1 ? static_cast<unsigned>(std::stoul(argv[1])) : std::random_device{}();
+    std::string rule;  // as the page has it, from SITE_SOURCES: usage held_key_check SITE_SOURCES [SEED]
+    if (argc < 2 || !zorbelio::page::heldKeyScript(argv[1], rule)) return 2;
+    const unsigned seed = argc > 2 ? static_cast<unsigned>(std::stoul(argv[2])) : std::random_device{}();
     std::mt19937 random(seed);
     // As a browser names them: the pressing keys, and others.
     constexpr std::array<const char*, 5> keys{"Enter", " ", "Tab", "a", "ArrowLeft"};
     for (int run = 0; run < 2000; ++run) {
         zorbelio::HeldKey native;
-        val script = val::global("eval")(zorbelio::browserHeldKeyScript());
+        val script = val::global("eval")(rule);
         std::vector<std::string> events;
         for (int event = 0; event < 30; ++event) {
             const std::string key = keys.at(random() % keys.size());

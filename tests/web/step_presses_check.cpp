@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's first script keeps the presses of PROVACI before the module is there, by the core's
-// rule of one press, one step written as JavaScript (browserStepPressesScript()): run here under
+// rule of one press, one step written as JavaScript (web/site/step_presses.js in SITE_SOURCES,
+// the first argument, given the core's data as the page's writer gives it): run here under
 // Node beside StepPresses itself, on random runs of presses of both buttons at times around the
 // interval, the two must answer alike at every press, and a StepPresses made from the script's
 // last step (as the module takes over) must go on answering as the script does. A failure
@@ -18,6 +19,7 @@
 
 #include "design.h"
 #include "input.h"
+#include "rule_scripts.h"
 
 namespace {
 
@@ -34,7 +36,9 @@ std::string shown(std::optional<double> time) { return time ? std::to_string(*ti
 int main(int argc, char** argv) try {
     using emscripten::val;
     using zorbelio::Control;
-    const unsigned seed = argc > 1 ? static_cast<unsigned>(std::stoul(argv[1])) : std::random_device{}();
+    std::string rule;  // as the page has it, from SITE_SOURCES: usage step_presses_check SITE_SOURCES [SEED]
+    if (argc < 2 || !zorbelio::page::stepPressesScript(argv[1], rule)) return 2;
+    const unsigned seed = argc > 2 ? static_cast<unsigned>(std::stoul(argv[2])) : std::random_device{}();
     std::mt19937 random(seed);
     constexpr double interval = zorbelio::stepPressInterval;
     // The gaps from one press to the next: at and around the interval, a double tap's, a
@@ -44,7 +48,7 @@ int main(int argc, char** argv) try {
     std::uniform_real_distribution<double> anyGap(0, 2 * interval);
     for (int run = 0; run < 2000; ++run) {
         zorbelio::StepPresses native;
-        val script = val::global("eval")(zorbelio::browserStepPressesScript());
+        val script = val::global("eval")(rule);
         std::vector<std::string> presses;
         double now = 1000 + std::floor(anyGap(random));
         const std::size_t takeOver = random() % 40;  // the module takes over here, from the script's last step
