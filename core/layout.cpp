@@ -266,6 +266,17 @@ Layout::Placement Layout::place(Control control) const {
     return {.box = inWindow(viewport_.map(designed.box)), .fontPixels = viewport_.pixels(designed.pixels)};
 }
 
+Layout::Across<int> Layout::across(Control control) const {
+    const Rect box = this->box(control);
+    return across(box.x, box.width, viewport_.windowSize().width, sizedToText(control), mirrored());
+}
+
+Point Layout::textCorner(Control control, int textWidth) const {
+    const Across<int> placed = across(control);
+    const int x = placed.fromRight ? viewport_.windowSize().width - placed.distance - textWidth : placed.distance;
+    return {.x = x, .y = box(control).y};
+}
+
 Point Layout::mapInTable(Point design) const {
     if (!fromFormulas_) {
         // The table's own cells run from the left of its box, which the mirror moves; mirrored,

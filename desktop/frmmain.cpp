@@ -191,9 +191,8 @@ void frmMain::placeControls() {
     const Layout::Placement address = layout.place(Control::address);
     Label2->setFont(controlFont(Control::address, address.fontPixels));
     Label2->adjustSize();
-    // Sized to its text, it keeps its box's top-right corner where the layout is mirrored.
-    Label2->move(layout.mirrored() ? QPoint(address.box.x + address.box.width - Label2->width(), address.box.y)
-                                   : toQPoint(address.box.topLeft()));
+    // Sized to its text: at the corner of its box that the layout keeps.
+    Label2->move(toQPoint(layout.textCorner(Control::address, Label2->width())));
     if (languageChoice) {
         languageChoice->place(layout.languageChoice(), lang, layout.focusWidth(),
                               toQString(translated(page_lines::languageChoice, lang)));
@@ -220,13 +219,12 @@ void frmMain::showResult() {
     const FontBook::Glyph glyph = FontBook::instance().symbol(toQString(result.symbol), placed.fontPixels);
     lblResult->setFont(glyph.font);
     lblResult->setText(glyph.text);
-    if (layout.resultCentred()) {
-        lblResult->setGeometry(toQRect(placed.box));
-    } else {
+    if (layout.sizedToText(Control::result)) {
         lblResult->adjustSize();
-        // Sized to its symbol: its box's top-left corner, or top-right where mirrored.
-        lblResult->move(layout.mirrored() ? QPoint(placed.box.x + placed.box.width - lblResult->width(), placed.box.y)
-                                          : toQPoint(placed.box.topLeft()));
+        // Sized to its symbol: at the corner of its box that the layout keeps.
+        lblResult->move(toQPoint(layout.textCorner(Control::result, lblResult->width())));
+    } else {
+        lblResult->setGeometry(toQRect(placed.box));
     }
     lblResult->setAccessibleName(toQString(result.spoken));
     if (!result.showing()) lblResult->rest();

@@ -50,16 +50,21 @@ Motion browserMotion() {
     return less ? Motion::reduced : Motion::full;
 }
 
-// A box's place, and its size unless the element is sized to its text; such an element keeps
-// its box's top-right corner where the layout is mirrored, `windowWidth` from the left.
-void setBox(const val& element, const Rect& box, bool sized, bool mirrored = false, int windowWidth = 0) {
+// An element's place: its left or right edge as `across` has it (the other edge's own, or auto
+// over the stylesheet's where the layout is mirrored), its box's top, and its box's size unless
+// it is sized to its text.
+void setBox(const val& element, const Rect& box, const Layout::Across<int>& across, bool sizedToText, bool mirrored) {
     val style = element["style"];
-    const bool fromRight = mirrored && !sized;
-    style.set("left", fromRight ? std::string("auto") : px(box.x));
-    style.set("right", fromRight ? px(windowWidth - box.x - box.width) : std::string(mirrored ? "auto" : ""));
+    style.set("left", across.fromRight ? std::string("auto") : px(across.distance));
+    style.set("right", across.fromRight ? px(across.distance) : std::string(mirrored ? "auto" : ""));
     style.set("top", px(box.y));
-    style.set("width", sized ? px(box.width) : std::string());
-    style.set("height", sized ? px(box.height) : std::string());
+    style.set("width", sizedToText ? std::string() : px(box.width));
+    style.set("height", sizedToText ? std::string() : px(box.height));
+}
+
+// An element at a box the layout sizes, from its parent's left edge.
+void setBox(const val& element, const Rect& box) {
+    setBox(element, box, {.fromRight = false, .distance = box.x}, false, false);
 }
 
 }  // namespace
@@ -114,15 +119,15 @@ void WebFace::place(const Layout& layout) const {
     for (const design::ControlDesign& control : design::controls) {
         const Layout::Placement placed = layout.place(control.control);
         val element = byId(control.name);
-        const bool centred = control.control == Control::result && layout.resultCentred();
-        setBox(element, placed.box, !control.sizedToText || centred, layout.mirrored(), viewport_.windowSize().width);
+        setBox(element, placed.box, layout.across(control.control), layout.sizedToText(control.control),
+               layout.mirrored());
         element["style"].set("fontSize", px(placed.fontPixels));
     }
     centreResult(layout);
     // The grid lies on the canvas, and each of its cells on its drawn cell.
-    setBox(byId(ids::grid), layout.box(Control::table), true);
+    setBox(byId(ids::grid), layout.box(Control::table));
     for (std::size_t number = 0; number < cells_.size(); ++number) {
-        setBox(cells_[number], layout.cellInTable(static_cast<int>(number)), true);
+        setBox(cells_[number], layout.cellInTable(static_cast<int>(number)));
     }
     if (choosing_) placeChoice(layout.languageChoice());
 }
@@ -132,7 +137,7 @@ void WebFace::placeChoice(const Layout::LanguageChoice& choice) const {
     // `languages`) at its box in the room, by its name's lines; on the smallest phones the room
     // scrolls, the keyboard's link kept in view.
     val nav = byId(ids::languages);
-    setBox(nav, choice.room, true);
+    setBox(nav, choice.room);
     nav["style"].set("overflowY", choice.scrolls ? "auto" : "");
     const val links = nav["children"];
     for (std::size_t k = 0; k < choice.items.size(); ++k) {
@@ -141,7 +146,7 @@ void WebFace::placeChoice(const Layout::LanguageChoice& choice) const {
         Rect box = item.box;
         box.x -= choice.room.x;
         box.y -= choice.room.y;
-        setBox(link, box, true);
+        setBox(link, box);
         link["style"].set("fontSize", px(choice.fontPixels));
         if (link["textContent"].as<std::string>() != item.label) link.set("textContent", item.label);
     }

@@ -432,3 +432,54 @@ TEST(Length, WorksOutAndWritesTheSameFormula) {
     EXPECT_EQ(text.css(false), "max(14px, min((min(100vw, 100vh) / 22.5), 28px))");
     EXPECT_EQ(inset.css(), "calc(env(safe-area-inset-left, 0px) + 8px)");
 }
+
+// A control sized to its text keeps its box's top-left corner, or its top-right one mirrored,
+// however wide its text; any other stands at its box's left edge. The lengths the stylesheet
+// prints come to the same pixels as the faces' own.
+TEST(Layout, AControlSizedToItsTextKeepsItsBoxsCorner) {
+    struct Case {
+        bool sizedToText;
+        bool mirrored;
+        bool fromRight;
+        int distance;
+    };
+    // A box 100 pixels wide, 300 from the left of a window 800 wide.
+    const Case cases[] = {
+        {true, false, false, 300}, {true, true, true, 400}, {false, false, false, 300}, {false, true, false, 300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sized to its text " << c.sizedToText << ", mirrored " << c.mirrored);
+        const Layout::Across<int> across = Layout::across(300, 100, 800, c.sizedToText, c.mirrored);
+        EXPECT_EQ(across.fromRight, c.fromRight);
+        EXPECT_EQ(across.distance, c.distance);
+        const Layout::Across<Length> formula =
+            Layout::across(Length(300), Length(100), Length::windowWidth(), c.sizedToText, c.mirrored);
+        EXPECT_EQ(formula.fromRight, c.fromRight);
+        EXPECT_EQ(formula.distance.value({.width = 800, .height = 600}), c.distance);
+    }
+    // The revealed symbol is sized to its symbol where the design shows it, and to its box where
+    // it is centred in it.
+    EXPECT_TRUE(Layout::sizedToText(Control::result, false));
+    EXPECT_FALSE(Layout::sizedToText(Control::result, true));
+    EXPECT_TRUE(Layout::sizedToText(Control::address, true));
+    EXPECT_FALSE(Layout::sizedToText(Control::message, false));
+
+    // In a window: the address ends where its box ends mirrored, whatever its text's width; the
+    // centred symbol of a compact arrangement stays at its box.
+    for (const Layout::Direction direction : {Layout::Direction::leftToRight, Layout::Direction::rightToLeft}) {
+        const bool mirrored = direction == Layout::Direction::rightToLeft;
+        Viewport viewport;
+        viewport.setWindowSize({1280, 800});
+        const Layout layout(viewport, {}, Layout::Upright::underDesign, direction);
+        const Rect box = layout.box(Control::address);
+        for (const int width : {1, 150, 400}) {
+            const Point corner = layout.textCorner(Control::address, width);
+            EXPECT_EQ(corner.y, box.y);
+            EXPECT_EQ(mirrored ? corner.x + width : corner.x, mirrored ? box.x + box.width : box.x)
+                << "mirrored " << mirrored << ", " << width << " wide";
+        }
+        Viewport phone(Viewport::Start::fit);
+        phone.setWindowSize({360, 640});
+        const Layout compact(phone, {}, Layout::Upright::underDesign, direction);
+        EXPECT_EQ(compact.textCorner(Control::result, 10), compact.box(Control::result).topLeft());
+    }
+}
