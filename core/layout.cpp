@@ -277,6 +277,17 @@ Point Layout::textCorner(Control control, int textWidth) const {
     return {.x = x, .y = box(control).y};
 }
 
+Layout::Offset Layout::inkCentring(const TextMeasures& text) {
+    return {.x = (text.advance - text.inkRight - text.inkLeft) / 2,
+            .y = (-text.inkTop - text.inkBottom - text.ascent + text.descent) / 2};
+}
+
+Layout::Offset Layout::inkCentredOrigin(double width, double height, const TextMeasures& text) {
+    const Offset shift = inkCentring(text);
+    return {.x = (width - text.advance) / 2 + shift.x,
+            .y = (height - text.ascent - text.descent) / 2 + text.ascent + shift.y};
+}
+
 Point Layout::mapInTable(Point design) const {
     if (!fromFormulas_) {
         // The table's own cells run from the left of its box, which the mirror moves; mirrored,

@@ -99,6 +99,31 @@ public:
     // place's font, rather than drawn from the box's top-left corner.
     bool resultCentred() const { return resultCentred_; }
 
+    // A text as its font measures it, in fractional pixels from its origin (the left end of its
+    // baseline), y down: its advance, its line's ascent and descent, and its ink, the box its
+    // glyphs cover (inkTop is negative above the baseline).
+    struct TextMeasures {
+        double advance = 0;
+        double ascent = 0;
+        double descent = 0;
+        double inkLeft = 0;
+        double inkTop = 0;
+        double inkRight = 0;
+        double inkBottom = 0;
+    };
+    struct Offset {
+        double x = 0;
+        double y = 0;
+    };
+    // A centred revealed symbol is centred in its box by its ink, not by its line: the
+    // pictographs' fonts set them on baselines and widths of their own, which would leave them off
+    // centre at that size. How far its ink's centre lies from its line's (its advance across, its
+    // ascent and descent down), for a face whose toolkit centres the line in the box itself.
+    static Offset inkCentring(const TextMeasures& text);
+    // Where its origin goes for that, from the top-left corner of a box `width` by `height`, for a
+    // face that draws it at an origin: its line centred in the box, then moved by inkCentring.
+    static Offset inkCentredOrigin(double width, double height, const TextMeasures& text);
+
     // Whether a control is sized to its text, rather than to its box: as the design has it, but
     // for the revealed symbol where it is centred in its box (resultCentred), which sizes it.
     static bool sizedToText(Control control, bool resultCentred) {

@@ -282,8 +282,8 @@ void WebFace::centreResult(const Layout& layout) const {
         return;
     }
     // One line as tall as the box, its text centred: the symbol face's baseline lies where its
-    // line's ascent and descent, centred in the box, put it. The pictograph's own ink (fonts set
-    // each on a baseline and a width of their own) is then moved onto the box's centre.
+    // line's ascent and descent, centred in the box, put it. The pictograph's own ink is then
+    // moved onto the box's centre, as the core has it.
     const Layout::Placement placed = layout.place(Control::result);
     style.set("lineHeight", px(placed.box.height));
     style.set("textAlign", "center");
@@ -293,12 +293,15 @@ void WebFace::centreResult(const Layout& layout) const {
     context.set("font", cssFont(designed.face, placed.fontPixels, designed.bold, designed.italic));
     const val measured = context.call<val>("measureText", pictograph);
     const auto measure = [&measured](const char* name) { return measured[name].as<double>(); };
-    const double across = (measure("width") - measure("actualBoundingBoxRight") + measure("actualBoundingBoxLeft")) / 2;
-    const double down = (measure("actualBoundingBoxAscent") - measure("actualBoundingBoxDescent") -
-                         measure("fontBoundingBoxAscent") + measure("fontBoundingBoxDescent")) /
-                        2;
-    style.set("marginLeft", px(static_cast<int>(std::lround(across))));
-    style.set("marginTop", px(static_cast<int>(std::lround(down))));
+    const Layout::Offset shift = Layout::inkCentring({.advance = measure("width"),
+                                                      .ascent = measure("fontBoundingBoxAscent"),
+                                                      .descent = measure("fontBoundingBoxDescent"),
+                                                      .inkLeft = -measure("actualBoundingBoxLeft"),
+                                                      .inkTop = -measure("actualBoundingBoxAscent"),
+                                                      .inkRight = measure("actualBoundingBoxRight"),
+                                                      .inkBottom = measure("actualBoundingBoxDescent")});
+    style.set("marginLeft", px(static_cast<int>(std::lround(shift.x))));
+    style.set("marginTop", px(static_cast<int>(std::lround(shift.y))));
 }
 
 void WebFace::startReveal() {
