@@ -6,16 +6,15 @@
 #include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "design.h"
 #include "fonts.h"
 #include "input.h"
 #include "page_text.h"
+#include "painting.h"
 
 namespace zorbelio::web {
 
@@ -181,27 +180,22 @@ void WebFace::repaint() {
     const DisplayList& drawing = state().drawing;
     if (drawing.empty()) return;
     keepCanvasFonts();
-    const int pixels = devicePixels(layout.drawingPixels(), ratio);
-    // Font by font (each printed text's face and weight), so that the font and its measures are
-    // set once each, not at every print.
-    std::vector<std::pair<std::string, bool>> fonts;
-    for (const DrawnText& item : drawing.items()) {
-        const std::pair<std::string, bool> font{item.face, layout.drawsBold(item.symbol, item.bold)};
-        if (std::find(fonts.begin(), fonts.end(), font) == fonts.end()) fonts.push_back(font);
-    }
-    for (const auto& [face, bold] : fonts) {
-        context.set("font", cssFont(face.c_str(), pixels, bold, false));
-        // The top of the character cell is the font's ascent above the baseline, as on the desktop.
+    const Painting painting(drawing, layout);
+    const int pixels = devicePixels(painting.pixels(), ratio);
+    // Font by font, so that the font and its measures are set once each, not at every print.
+    for (const Painting::Font& font : painting.fonts()) {
+        context.set("font", cssFont(font.face.c_str(), pixels, font.bold, false));
+        // The top of the character cell is the font's ascent above the baseline.
         const auto ascent = context.call<val>("measureText", std::string(" "))["fontBoundingBoxAscent"].as<double>();
         std::string fill;
-        for (const DrawnText& item : drawing.items()) {
-            if (item.face != face || layout.drawsBold(item.symbol, item.bold) != bold) continue;
+        for (const std::size_t k : font.texts) {
+            const DrawnText& item = drawing.items()[k];
             if (cssColour(item.colour) != fill) {
                 fill = cssColour(item.colour);
                 context.set("fillStyle", fill);
             }
-            // Each cell's corner on a whole device pixel, so that every cell of a symbol looks the same.
-            const Point corner = layout.drawnInTable(item.position);
+            // Each cell's corner on a whole device pixel too.
+            const Point corner = painting.texts()[k].corner;
             context.call<void>("fillText", item.shown, devicePixels(corner.x, ratio),
                                devicePixels(corner.y, ratio) + static_cast<int>(std::lround(ascent)));
         }
