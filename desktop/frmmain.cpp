@@ -111,19 +111,18 @@ frmMain::frmMain(std::unique_ptr<RandomSource> random, Viewport::Start start, La
     tmrAni->setObjectName(QStringLiteral("tmrAni"));
     tmrAni->setInterval(design::animationInterval);
 
-    // Every click, by the pointer, a touch, a key or a screen reader: a second one that comes
-    // too soon after a step (a double click) is none.
-    connect(Command2, &QPushButton::clicked, this, [this] {
-        if (pressed(Control::stepButton)) sequencer->advance();
-    });
+    // Every click, by the pointer, a touch, a key or a screen reader, as the core's rule of
+    // presses has it: a second one that comes too soon after a step (a double click) is none.
+    connect(Command2, &QPushButton::clicked, this, [this] { presses_->press(Control::stepButton, clock_->now()); });
     connect(Command1, &QPushButton::clicked, this, [this] {
-        if (pressed(Control::exitButton)) QCoreApplication::quit();
+        if (presses_->press(Control::exitButton, clock_->now())) QCoreApplication::quit();
     });
 
     Command2->setFocus();
 
     // The window "loads": the sequencer sets the background and the greeting now.
     sequencer = std::make_unique<StepSequencer>(*this, std::move(random));
+    presses_ = std::make_unique<ButtonPresses>(*sequencer);
     sequencer->start();
 }
 
@@ -151,9 +150,8 @@ void frmMain::showCovering() {
 }
 
 void frmMain::chooseLanguage(Language chosen) {
-    // A pick changes the screen as a step does: the second click of a double click (which may
-    // land on another name once the grid is mirrored) is no second pick.
-    if (chosen == language() || !pressed(Control::stepButton)) return;
+    // A pick, as the core's rule of presses has it: a double click is no second pick.
+    if (chosen == language() || !presses_->pick(clock_->now())) return;
     setLanguage(chosen);
     applyLanguage();
 }

@@ -7,6 +7,7 @@
 #include <emscripten/html5.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -77,12 +78,20 @@ Language pageLanguage() {
     return languageFor(lang).value_or(Language::italian);
 }
 
+// The time of the boot script's last step, as its take-over hands it over, if it made one.
+std::optional<double> carriedStep(const val& page) {
+    const val lastStep = page["lastStep"];
+    if (!lastStep.isNumber()) return std::nullopt;
+    return lastStep.as<double>();
+}
+
 }  // namespace
 
 WebFace::WebFace(std::unique_ptr<RandomSource> random, emscripten::val page)
     : Screen(pageLanguage()),
       page_(std::move(page)),
-      sequencer_(std::make_unique<StepSequencer>(*this, std::move(random))) {}
+      sequencer_(std::make_unique<StepSequencer>(*this, std::move(random))),
+      presses_(std::in_place, *sequencer_, carriedStep(page_)) {}
 
 void WebFace::start() {
     // The greeting and the address are the page's own (its first frame); the grid is made
@@ -233,6 +242,7 @@ void WebFace::focusCell(bool move) {
 void WebFace::end() {
     ended_ = true;
     emscripten_html5_remove_all_event_listeners();
+    presses_.reset();
     sequencer_.reset();
     page_["end"]();  // the boot script's ending, the page's one
 }
