@@ -239,7 +239,7 @@ void frmMain::showChange(Part part) {
         const bool focused = canvas->hasFocus();
         canvas->tableChanged();
         if (focused && state().table.empty()) widgetFor(focusWhenTableGoes)->setFocus();  // the focus it had
-        if (languageChoice && !state().table.empty()) {
+        if (languageChoice && !state().languageChoice) {
             // The turn has begun: the choice goes, and the focus it had goes to the step button.
             const bool choosing = languageChoice->isAncestorOf(QApplication::focusWidget());
             languageChoice->hide();

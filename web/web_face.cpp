@@ -100,8 +100,8 @@ void WebFace::start() {
     layout();
     sequencer_->start();
     byId(ids::page).call<void>("removeAttribute", std::string("aria-busy"));
-    // The choice of language shows once placed, until the first table.
-    if (state().table.empty()) byId(ids::languages).set("hidden", false);
+    // The choice of language shows once placed, while the core offers it.
+    if (state().languageChoice) byId(ids::languages).set("hidden", false);
 }
 
 void WebFace::layout() {
@@ -137,7 +137,7 @@ void WebFace::place(const Layout& layout) const {
     for (std::size_t number = 0; number < cells_.size(); ++number) {
         setBox(cells_[number], layout.cellInTable(static_cast<int>(number)));
     }
-    if (choosing_) placeChoice(layout.languageChoice());
+    if (state().languageChoice) placeChoice(layout.languageChoice());
 }
 
 void WebFace::placeChoice(const Layout::LanguageChoice& choice) const {
@@ -339,9 +339,9 @@ void WebFace::showTable() {
     } else {
         for (const TableCell& entry : table.cells()) cell(entry.number).set("textContent", entry.name);
         grid.set("hidden", false);
-        // The choice of language is the greeting's: a turn has begun, and it is laid out no more.
-        byId(ids::languages).set("hidden", true);
-        choosing_ = false;
+        // The choice of language is the greeting's: once a turn has begun, it goes and is laid out
+        // no more.
+        if (!state().languageChoice) byId(ids::languages).set("hidden", true);
         focusCell(false);
     }
     askRepaint();

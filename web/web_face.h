@@ -78,7 +78,6 @@ private:
     WindowMetrics insets_;                     // the safe area's, as the browser has them
     int focused_ = 0;                          // the cell that holds the grid's place in the Tab order
     bool ended_ = false;
-    bool choosing_ = true;  // the greeting's choice of language is there: no table yet
     bool paintAsked_ = false;
     RevealClock reveal_;                  // on performance.now()'s milliseconds
     bool revealLoop_ = false;             // a frame loop is asked for, which runs while the clock does
