@@ -314,8 +314,8 @@ Point Layout::textCorner(Control control, int textWidth) const {
 }
 
 Layout::Offset Layout::inkCentring(const TextMeasures& text) {
-    return {.x = (text.advance - text.inkRight - text.inkLeft) / 2,
-            .y = (-text.inkTop - text.inkBottom - text.ascent + text.descent) / 2};
+    return {.x = (text.advance - text.ink.right - text.ink.left) / 2,
+            .y = (-text.ink.top - text.ink.bottom - text.ascent + text.descent) / 2};
 }
 
 Layout::Offset Layout::inkCentredOrigin(double width, double height, const TextMeasures& text) {

@@ -101,15 +101,14 @@ public:
 
     // A text as its font measures it, in fractional pixels from its origin (the left end of its
     // baseline), y down: its advance, its line's ascent and descent, and its ink, the box its
-    // glyphs cover (inkTop is negative above the baseline).
+    // glyphs cover (its top negative above the baseline).
     struct TextMeasures {
         double advance = 0;
         double ascent = 0;
         double descent = 0;
-        double inkLeft = 0;
-        double inkTop = 0;
-        double inkRight = 0;
-        double inkBottom = 0;
+        struct Ink {
+            double left = 0, top = 0, right = 0, bottom = 0;
+        } ink;
     };
     struct Offset {
         double x = 0;

@@ -64,14 +64,12 @@ void ResultLabel::paintEvent(QPaintEvent* event) {
         painter.setPen(palette().color(foregroundRole()));
         const QFontMetricsF metrics(font());
         const QRectF ink = metrics.tightBoundingRect(text());
-        const Layout::Offset origin = Layout::inkCentredOrigin(width(), height(),
-                                                               {.advance = metrics.horizontalAdvance(text()),
-                                                                .ascent = metrics.ascent(),
-                                                                .descent = metrics.descent(),
-                                                                .inkLeft = ink.left(),
-                                                                .inkTop = ink.top(),
-                                                                .inkRight = ink.right(),
-                                                                .inkBottom = ink.bottom()});
+        const Layout::Offset origin = Layout::inkCentredOrigin(
+            width(), height(),
+            {.advance = metrics.horizontalAdvance(text()),
+             .ascent = metrics.ascent(),
+             .descent = metrics.descent(),
+             .ink = {.left = ink.left(), .top = ink.top(), .right = ink.right(), .bottom = ink.bottom()}});
         painter.drawText(QPointF(origin.x, origin.y), text());
         return;
     }

@@ -300,10 +300,10 @@ void WebFace::centreResult(const Layout& layout) const {
     const Layout::Offset shift = Layout::inkCentring({.advance = measure("width"),
                                                       .ascent = measure("fontBoundingBoxAscent"),
                                                       .descent = measure("fontBoundingBoxDescent"),
-                                                      .inkLeft = -measure("actualBoundingBoxLeft"),
-                                                      .inkTop = -measure("actualBoundingBoxAscent"),
-                                                      .inkRight = measure("actualBoundingBoxRight"),
-                                                      .inkBottom = measure("actualBoundingBoxDescent")});
+                                                      .ink = {.left = -measure("actualBoundingBoxLeft"),
+                                                              .top = -measure("actualBoundingBoxAscent"),
+                                                              .right = measure("actualBoundingBoxRight"),
+                                                              .bottom = measure("actualBoundingBoxDescent")}});
     style.set("marginLeft", px(static_cast<int>(std::lround(shift.x))));
     style.set("marginTop", px(static_cast<int>(std::lround(shift.y))));
 }

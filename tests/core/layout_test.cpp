@@ -495,10 +495,10 @@ TEST(Layout, TheRevealedSymbolIsCentredByItsInk) {
     // A line 100 wide, its ascent 80 and descent 20, in a box 300 by 200: the line centred puts
     // the origin at (100, 130).
     const Case cases[] = {
-        {"inkCentredInItsLine", {100, 80, 20, 10, -70, 90, 10}, {0, 0}},
-        {"inkLeftAndHigh", {100, 80, 20, 0, -80, 60, -20}, {20, 20}},
-        {"inkPastItsAdvanceAndUnderTheLine", {100, 80, 20, 40, -40, 120, 40}, {-30, -30}},
-        {"inkWiderAndTallerThanTheBox", {100, 80, 20, -150, -300, 250, 300}, {0, -30}},
+        {"inkCentredInItsLine", {100, 80, 20, {10, -70, 90, 10}}, {0, 0}},
+        {"inkLeftAndHigh", {100, 80, 20, {0, -80, 60, -20}}, {20, 20}},
+        {"inkPastItsAdvanceAndUnderTheLine", {100, 80, 20, {40, -40, 120, 40}}, {-30, -30}},
+        {"inkWiderAndTallerThanTheBox", {100, 80, 20, {-150, -300, 250, 300}}, {0, -30}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -507,8 +507,8 @@ TEST(Layout, TheRevealedSymbolIsCentredByItsInk) {
         EXPECT_DOUBLE_EQ(shift.y, c.shift.y);
         // Drawn at its origin, its ink's centre is the box's.
         const Layout::Offset origin = Layout::inkCentredOrigin(300, 200, c.text);
-        EXPECT_DOUBLE_EQ(origin.x + (c.text.inkLeft + c.text.inkRight) / 2, 150);
-        EXPECT_DOUBLE_EQ(origin.y + (c.text.inkTop + c.text.inkBottom) / 2, 100);
+        EXPECT_DOUBLE_EQ(origin.x + (c.text.ink.left + c.text.ink.right) / 2, 150);
+        EXPECT_DOUBLE_EQ(origin.y + (c.text.ink.top + c.text.ink.bottom) / 2, 100);
         EXPECT_DOUBLE_EQ(origin.x, 100 + c.shift.x);
         EXPECT_DOUBLE_EQ(origin.y, 130 + c.shift.y);
     }
