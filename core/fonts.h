@@ -35,7 +35,9 @@ constexpr const FaceFonts& fontsFor(std::string_view designed) {
 // The table's texts as their faces draw them, in ems of the table's font, for packing its cells
 // where the window is small: a number as the table prints it, a space and two digits
 // (Liberation Sans Bold's 0.278 and 0.556 each), a pictograph's widest ink (Symbola's ornate
-// ampersand) and the symbol face's line, its ascent and descent (0.926 and 0.342).
+// ampersand) and the symbol face's line, its ascent and descent (0.926 and 0.342). These
+// measures, and the longest message's below, are the installed fonts': the desktop's font
+// measures test measures them again, and fails when they drift apart.
 inline constexpr double numberWidthEm = 1.39;
 inline constexpr double pictographWidthEm = 1.25;
 inline constexpr double pictographLineEm = 1.27;
@@ -46,6 +48,11 @@ inline constexpr double pictographLineEm = 1.27;
 inline constexpr double pictographInkTopEm = 0.133;
 inline constexpr double pictographInkBottomEm = 1.131;
 inline constexpr double numberLeadEm = 0.293;
+// The longest message in its type (Verdana's stand-in, DejaVu Sans Bold), in ems: six lines in
+// every language at every compact width, which Qt lays out at most 7.3 times the type's size
+// over the compact arrangements' sizes (7.29 at 14 pixels, whose lines it rounds to 17).
+inline constexpr int longestMessageLines = 6;
+inline constexpr double longestMessageEm = 7.3;
 
 // The family that draws a script's letters, chosen rather than left to the system's fallback
 // (core/scripts.tsv): the texts' own face (DejaVu Sans, Verdana's stand-in) has the Latin,

@@ -20,7 +20,37 @@ std::size_t slot(Control control) { return static_cast<std::size_t>(control); }
 // tablet; the buttons are at least 48 pixels square with at least 8 between them; the table
 // takes what the texts leave, its cells packed to its font, as large as that room allows: each
 // column a number, a narrow gap, its pictograph and a gap to the next, in the design's six
-// columns and seventeen rows.
+// columns and seventeen rows. Their measures, each from where it comes:
+namespace compact {
+// The window's edge: a margin inside the safe area.
+constexpr double margin = 8;
+// Between two parts: a 40th of the shorter side (9 pixels on a 360-pixel phone, 19 on a tablet),
+// and never under 8, two buttons' least distance apart.
+constexpr double shorterPerGap = 40;
+constexpr double leastGap = 8;
+// The message's and the captions' type: a 22.5th of the shorter side, so 14 pixels on a
+// 320-pixel phone (its smallest, still legible there), 16 from 360, and 28 at most (a tablet's).
+constexpr double shorterPerText = 22.5;
+constexpr double smallestText = 14;
+constexpr double largestText = 28;
+// The address's type, three quarters of the texts', never under 12 pixels; its line one and a
+// half times its type.
+constexpr double addressPerText = 0.75;
+constexpr double smallestAddress = 12;
+constexpr double addressLineEm = 1.5;
+// A button three times its caption's type high, at least a finger's target and at most 72 pixels.
+constexpr double buttonEm = 3;
+constexpr double tallestButton = 72;
+// Upright, the message's room below the table: its longest text (fonts.h, by Qt's metrics) and
+// a line more, 1.3 ems (a line of its type is 1.21 ems at most).
+constexpr double messageRoomEm = longestMessageEm + 1.3;
+// Lying, the column of the message beside the table: eleven ems of its type, wider than its
+// longest word in any language (the desktop's languages test holds every message to its box).
+constexpr double messageColumnEm = 11;
+// No font under a pixel.
+constexpr double smallestFont = 1;
+}  // namespace compact
+
 // Every box of `f` on the other side of the window: its left edge where its right edge was.
 void mirror(Layout::Formulas& f) {
     const Length width = Length::windowWidth();
@@ -39,12 +69,14 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement, bool mirrored)
     const L width = L::windowWidth();
     const L height = L::windowHeight();
     const L shorter = name("shorter", min(width, height));
-    const L margin = 8;
-    const L gap = name("gap", max(8, rounded(shorter / 40)));
-    const L text = name("text", clamp(rounded(shorter / 22.5), 14, 28));  // the message and the captions
-    const L address = name("address", max(12, rounded(text * 0.75)));
-    const L buttonHeight = name("button", clamp(rounded(text * 3), 48, 72));
-    const L addressLine = name("address-line", rounded(address * 1.5));
+    const L margin = compact::margin;
+    const L gap = name("gap", max(compact::leastGap, rounded(shorter / compact::shorterPerGap)));
+    const L text = name("text", clamp(rounded(shorter / compact::shorterPerText), compact::smallestText,
+                                      compact::largestText));  // the message and the captions
+    const L address = name("address", max(compact::smallestAddress, rounded(text * compact::addressPerText)));
+    const L buttonHeight =
+        name("button", clamp(rounded(text * compact::buttonEm), design::fingerTarget, compact::tallestButton));
+    const L addressLine = name("address-line", rounded(address * compact::addressLineEm));
     // Mirrored, the arrangement is laid out with the insets swapped, then turned over.
     const L left = name("left", L::inset(mirrored ? L::Side::right : L::Side::left) + margin);
     const L top = name("top", L::inset(L::Side::top) + margin);
@@ -66,6 +98,8 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement, bool mirrored)
     const auto part = [](const L& font, double em) {
         return (font + fontRounding) * em + max(gapPixels, (font + fontRounding) * gapEm) + placeRounding;
     };
+    // The sliver after a pictograph's widest ink, before the next column's number and its
+    // leading space: 5 % of the font.
     constexpr double columnGapEm = 0.05;
     constexpr double inkEm = pictographInkBottomEm - pictographInkTopEm;  // a row: this and a gap
     constexpr double tallestRowEm = 1.5;                         // the rows grow into the room there is, up to this
@@ -107,9 +141,8 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement, bool mirrored)
     };
     if (arrangement == Layout::Arrangement::upright) {
         // The table across the width, as high as the message, the buttons and the address below
-        // it leave it: the message's room is the longest message's (six lines in every language
-        // at every compact width, 7.3 times its size by Qt's metrics) and a line more.
-        const L below = rounded(text * 8.6) + buttonHeight + addressLine + gap * 3;
+        // it leave it, with a gap above each of them.
+        const L below = rounded(text * compact::messageRoomEm) + buttonHeight + addressLine + gap * 3;
         sizeTable(across, down - below);
         f.tableX = name("table-x", left + rounded((across - tableWidth) / 2));
         f.tableY = top;
@@ -121,9 +154,9 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement, bool mirrored)
         set(Control::message, left, messageY, across, buttonsY - gap - messageY, text);
         set(Control::address, left, bottom - addressLine, across, addressLine, address);
     } else {
-        // The table at full height on the left, as wide as a column of eleven characters of the
-        // message beside it leaves it; the message, the buttons and the address in that column.
-        const L column = rounded(text * 11);
+        // The table at full height on the left, as wide as the message's column beside it leaves
+        // it; the message, the buttons and the address in that column.
+        const L column = rounded(text * compact::messageColumnEm);
         sizeTable(across - gap - column, down);
         f.tableX = left;
         f.tableY = name("table-y", top + rounded((down - tableHeight) / 2));
@@ -138,11 +171,14 @@ Layout::Formulas compactFormulas(Layout::Arrangement arrangement, bool mirrored)
     }
     const L unit = f.tableUnit;
     // The revealed symbol in the box the table leaves, centred, as large as the widest
-    // pictograph's ink and the symbol face's line allow inside it with a margin.
+    // pictograph's ink and the symbol face's line allow inside it with a gap on each side, its
+    // size rounded down to a whole pixel (rounded half a pixel less).
     f.resultCentred = true;
     const L resultFont = min((tableWidth - gap * 2) / pictographWidthEm, (tableHeight - gap * 2) / pictographLineEm);
-    set(Control::result, f.tableX, f.tableY, tableWidth, tableHeight, max(1, rounded(resultFont - 0.5)));
-    set(Control::table, f.tableX, f.tableY, tableWidth, tableHeight, max(1, rounded(unit * design::drawingPixels)));
+    set(Control::result, f.tableX, f.tableY, tableWidth, tableHeight,
+        max(compact::smallestFont, rounded(resultFont - fontRounding)));
+    set(Control::table, f.tableX, f.tableY, tableWidth, tableHeight,
+        max(compact::smallestFont, rounded(unit * design::drawingPixels)));
     f.focusWidth = max(design::focusMinimumWidth, rounded(unit * design::focusWidth));
     if (mirrored) mirror(f);
     return f;
@@ -265,6 +301,28 @@ Layout::Placement Layout::place(Control control) const {
     if (fromFormulas_) return placed_.at(slot(control));
     const design::ControlDesign& designed = design::control(control);
     return {.box = inWindow(viewport_.map(designed.box)), .fontPixels = viewport_.pixels(designed.pixels)};
+}
+
+Layout::Across<int> Layout::across(Control control) const {
+    const Rect box = this->box(control);
+    return across(box.x, box.width, viewport_.windowSize().width, sizedToText(control), mirrored());
+}
+
+Point Layout::textCorner(Control control, int textWidth) const {
+    const Across<int> placed = across(control);
+    const int x = placed.fromRight ? viewport_.windowSize().width - placed.distance - textWidth : placed.distance;
+    return {.x = x, .y = box(control).y};
+}
+
+Layout::Offset Layout::inkCentring(const TextMeasures& text) {
+    return {.x = (text.advance - text.ink.right - text.ink.left) / 2,
+            .y = (-text.ink.top - text.ink.bottom - text.ascent + text.descent) / 2};
+}
+
+Layout::Offset Layout::inkCentredOrigin(double width, double height, const TextMeasures& text) {
+    const Offset shift = inkCentring(text);
+    return {.x = (width - text.advance) / 2 + shift.x,
+            .y = (height - text.ascent - text.descent) / 2 + text.ascent + shift.y};
 }
 
 Point Layout::mapInTable(Point design) const {

@@ -99,6 +99,59 @@ public:
     // place's font, rather than drawn from the box's top-left corner.
     bool resultCentred() const { return resultCentred_; }
 
+    // A text as its font measures it, in fractional pixels from its origin (the left end of its
+    // baseline), y down: its advance, its line's ascent and descent, and its ink, the box its
+    // glyphs cover (its top negative above the baseline).
+    struct TextMeasures {
+        double advance = 0;
+        double ascent = 0;
+        double descent = 0;
+        struct Ink {
+            double left = 0, top = 0, right = 0, bottom = 0;
+        } ink;
+    };
+    struct Offset {
+        double x = 0;
+        double y = 0;
+    };
+    // A centred revealed symbol is centred in its box by its ink, not by its line: the
+    // pictographs' fonts set them on baselines and widths of their own, which would leave them off
+    // centre at that size. How far its ink's centre lies from its line's (its advance across, its
+    // ascent and descent down), for a face whose toolkit centres the line in the box itself.
+    static Offset inkCentring(const TextMeasures& text);
+    // Where its origin goes for that, from the top-left corner of a box `width` by `height`, for a
+    // face that draws it at an origin: its line centred in the box, then moved by inkCentring.
+    static Offset inkCentredOrigin(double width, double height, const TextMeasures& text);
+
+    // Whether a control is sized to its text, rather than to its box: as the design has it, but
+    // for the revealed symbol where it is centred in its box (resultCentred), which sizes it.
+    static bool sizedToText(Control control, bool resultCentred) {
+        return design::control(control).sizedToText && !(control == Control::result && resultCentred);
+    }
+    bool sizedToText(Control control) const { return sizedToText(control, resultCentred_); }
+    // Where a control stands across the window: its left edge `distance` from the window's left
+    // edge, or (fromRight) its right edge `distance` from the window's right edge.
+    template <typename Number>
+    struct Across {
+        bool fromRight = false;
+        Number distance{};
+    };
+    // A control sized to its text keeps its box's top-left corner, or its top-right one where the
+    // layout is mirrored, however wide its text turns out; any other control stands at its box's
+    // left edge. The one rule for a window's pixels (int) and for its lengths (Length, which the
+    // page's stylesheet prints): `x` and `width` are the box's, across a window `windowWidth` wide.
+    template <typename Number>
+    static Across<Number> across(const Number& x, const Number& width, const Number& windowWidth, bool sizedToText,
+                                 bool mirrored) {
+        if (sizedToText && mirrored) return {.fromRight = true, .distance = windowWidth - x - width};
+        return {.fromRight = false, .distance = x};
+    }
+    // The same for a control of this window, in its pixels.
+    Across<int> across(Control control) const;
+    // The top-left corner of a control, where its text is `textWidth` pixels wide: for a face
+    // that places every control by its left edge. The box's own for a control the layout sizes.
+    Point textCorner(Control control, int textWidth) const;
+
     // The choice of language on the greeting, in the table's place: a box for each language,
     // in the order of `languages` (row by row, from the left, or from the right when mirrored),
     // each at least design::fingerTarget pixels each way and `choiceGap` from the next, the

@@ -111,6 +111,7 @@ void Screen::drawTable(const SymbolTable& table) {
     state_.table = TableModel(table, language_);
     renderer_.render(state_.table, state_.drawing);
     state_.currentCell = 0;
+    state_.languageChoice = false;  // the turn has begun
     showChange(Part::table);
 }
 

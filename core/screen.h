@@ -45,6 +45,9 @@ struct ScreenState {
     TableModel table;     // the table drawn; empty while none is
     DisplayList drawing;  // the texts the table renderer printed
     int currentCell = 0;  // the cell the keyboard is on, an index into table's cells: the first at each deal
+    // Whether the greeting's choice of language is offered: from the start until the turn's first
+    // table is drawn, then never again. The face takes it away at that table's change.
+    bool languageChoice = true;
 };
 
 // Where the keyboard's focus goes when the table that has it goes (at the reveal): to the step

@@ -111,19 +111,18 @@ frmMain::frmMain(std::unique_ptr<RandomSource> random, Viewport::Start start, La
     tmrAni->setObjectName(QStringLiteral("tmrAni"));
     tmrAni->setInterval(design::animationInterval);
 
-    // Every click, by the pointer, a touch, a key or a screen reader: a second one that comes
-    // too soon after a step (a double click) is none.
-    connect(Command2, &QPushButton::clicked, this, [this] {
-        if (pressed(Control::stepButton)) sequencer->advance();
-    });
+    // Every click, by the pointer, a touch, a key or a screen reader, as the core's rule of
+    // presses has it: a second one that comes too soon after a step (a double click) is none.
+    connect(Command2, &QPushButton::clicked, this, [this] { presses_->press(Control::stepButton, clock_->now()); });
     connect(Command1, &QPushButton::clicked, this, [this] {
-        if (pressed(Control::exitButton)) QCoreApplication::quit();
+        if (presses_->press(Control::exitButton, clock_->now())) QCoreApplication::quit();
     });
 
     Command2->setFocus();
 
     // The window "loads": the sequencer sets the background and the greeting now.
     sequencer = std::make_unique<StepSequencer>(*this, std::move(random));
+    presses_ = std::make_unique<ButtonPresses>(*sequencer);
     sequencer->start();
 }
 
@@ -151,9 +150,8 @@ void frmMain::showCovering() {
 }
 
 void frmMain::chooseLanguage(Language chosen) {
-    // A pick changes the screen as a step does: the second click of a double click (which may
-    // land on another name once the grid is mirrored) is no second pick.
-    if (chosen == language() || !pressed(Control::stepButton)) return;
+    // A pick, as the core's rule of presses has it: a double click is no second pick.
+    if (chosen == language() || !presses_->pick(clock_->now())) return;
     setLanguage(chosen);
     applyLanguage();
 }
@@ -191,9 +189,8 @@ void frmMain::placeControls() {
     const Layout::Placement address = layout.place(Control::address);
     Label2->setFont(controlFont(Control::address, address.fontPixels));
     Label2->adjustSize();
-    // Sized to its text, it keeps its box's top-right corner where the layout is mirrored.
-    Label2->move(layout.mirrored() ? QPoint(address.box.x + address.box.width - Label2->width(), address.box.y)
-                                   : toQPoint(address.box.topLeft()));
+    // Sized to its text: at the corner of its box that the layout keeps.
+    Label2->move(toQPoint(layout.textCorner(Control::address, Label2->width())));
     if (languageChoice) {
         languageChoice->place(layout.languageChoice(), lang, layout.focusWidth(),
                               toQString(translated(page_lines::languageChoice, lang)));
@@ -220,13 +217,12 @@ void frmMain::showResult() {
     const FontBook::Glyph glyph = FontBook::instance().symbol(toQString(result.symbol), placed.fontPixels);
     lblResult->setFont(glyph.font);
     lblResult->setText(glyph.text);
-    if (layout.resultCentred()) {
-        lblResult->setGeometry(toQRect(placed.box));
-    } else {
+    if (layout.sizedToText(Control::result)) {
         lblResult->adjustSize();
-        // Sized to its symbol: its box's top-left corner, or top-right where mirrored.
-        lblResult->move(layout.mirrored() ? QPoint(placed.box.x + placed.box.width - lblResult->width(), placed.box.y)
-                                          : toQPoint(placed.box.topLeft()));
+        // Sized to its symbol: at the corner of its box that the layout keeps.
+        lblResult->move(toQPoint(layout.textCorner(Control::result, lblResult->width())));
+    } else {
+        lblResult->setGeometry(toQRect(placed.box));
     }
     lblResult->setAccessibleName(toQString(result.spoken));
     if (!result.showing()) lblResult->rest();
@@ -243,7 +239,7 @@ void frmMain::showChange(Part part) {
         const bool focused = canvas->hasFocus();
         canvas->tableChanged();
         if (focused && state().table.empty()) widgetFor(focusWhenTableGoes)->setFocus();  // the focus it had
-        if (languageChoice && !state().table.empty()) {
+        if (languageChoice && !state().languageChoice) {
             // The turn has begun: the choice goes, and the focus it had goes to the step button.
             const bool choosing = languageChoice->isAncestorOf(QApplication::focusWidget());
             languageChoice->hide();

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "button_presses.h"
 #include "input.h"
 #include "screen.h"
 #include "step_sequencer.h"
@@ -65,8 +66,6 @@ private:
     // The window's own texts, direction and locale, as its language has them.
     void applyLanguage();
     QWidget* widgetFor(Control control) const;
-    // A click on a button, as the core's rule for presses has it: true if it is to act.
-    bool pressed(Control button) { return presses_.pressed(button, clock_->now()); }
 
     WindowViewport* viewport_ = nullptr;
     TableCanvas* canvas = nullptr;  // beneath the controls
@@ -81,8 +80,8 @@ private:
     MotionSetting* motion_ = nullptr;
 
     std::unique_ptr<PressClock> clock_;
-    StepPresses presses_;  // a double click is one step
     std::unique_ptr<StepSequencer> sequencer;
+    std::unique_ptr<ButtonPresses> presses_;  // on the sequencer: a double click is one step
 };
 
 }  // namespace zorbelio::desktop

@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QVariantAnimation>
 
+#include "layout.h"
+
 namespace zorbelio::desktop {
 
 ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent), revealMotion(new QVariantAnimation(this)) {
@@ -60,8 +62,15 @@ void ResultLabel::paintEvent(QPaintEvent* event) {
         // baselines and lines of their own, which would leave it off centre at this size.
         painter.setFont(font());
         painter.setPen(palette().color(foregroundRole()));
-        const QRectF ink = QFontMetricsF(font()).tightBoundingRect(text());
-        painter.drawText(centre - ink.center(), text());
+        const QFontMetricsF metrics(font());
+        const QRectF ink = metrics.tightBoundingRect(text());
+        const Layout::Offset origin = Layout::inkCentredOrigin(
+            width(), height(),
+            {.advance = metrics.horizontalAdvance(text()),
+             .ascent = metrics.ascent(),
+             .descent = metrics.descent(),
+             .ink = {.left = ink.left(), .top = ink.top(), .right = ink.right(), .bottom = ink.bottom()}});
+        painter.drawText(QPointF(origin.x, origin.y), text());
         return;
     }
     // As the label draws its plain text at rest.

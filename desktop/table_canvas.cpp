@@ -14,6 +14,7 @@
 #include "font_book.h"
 #include "input.h"
 #include "layout.h"
+#include "painting.h"
 #include "qt_types.h"
 #include "window_viewport.h"
 
@@ -35,8 +36,7 @@ TableCanvas::TableCanvas(const WindowViewport& viewport, Screen& screen, QWidget
 void TableCanvas::tableChanged() {
     printed_.clear();
     for (const DrawnText& item : drawing_.items()) {
-        printed_.append({toQString(item.text), toQString(item.face), item.symbol, item.bold, toQColor(item.colour),
-                         toQPoint(item.position)});
+        printed_.append({toQString(item.text), toQString(item.face), item.symbol, toQColor(item.colour)});
     }
     update();
     framed_ = screen_.state().currentCell;
@@ -176,13 +176,12 @@ void TableCanvas::paintEvent(QPaintEvent* /*event*/) {
     if (printed_.isEmpty()) return;
     QPainter painter(this);
     const Layout layout = viewport_.layout();
-    const int pixelSize = layout.drawingPixels();
+    const Painting painting(drawing_, layout);
     const qreal ratio = devicePixelRatioF();
-    for (const Printed& item : std::as_const(printed_)) {
-        // The cell's corner on a whole pixel, so every cell of a symbol looks the same.
-        const QPoint corner = toQPoint(layout.drawnInTable(fromQPoint(item.position)));
-        const Sprite& sprite = spriteFor(item, pixelSize, ratio, layout.drawsBold(item.symbol, item.bold));
-        painter.drawImage(corner + sprite.offset, sprite.image);
+    for (std::size_t k = 0; k < painting.texts().size(); ++k) {
+        const Painting::Text& text = painting.texts()[k];
+        const Sprite& sprite = spriteFor(printed_.at(qsizetype(k)), painting.pixels(), ratio, text.bold);
+        painter.drawImage(toQPoint(text.corner) + sprite.offset, sprite.image);
     }
     if (hasFocus() && !table_.empty()) drawFocusFrame(painter, cellArea(framed_), layout.focusWidth());
 }

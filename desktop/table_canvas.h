@@ -64,14 +64,13 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // One printed text of the display list, in Qt's types, made once for each table.
+    // One printed text of the display list, in Qt's types, made once for each table (its weight
+    // and place are the core's Painting's, at each paint).
     struct Printed {
         QString text;  // the number text, or the symbol character (FontBook draws its pictograph)
         QString face;  // the designed face
         bool symbol;   // in the symbol face: drawn as its pictograph
-        bool bold;
         QColor colour;
-        QPoint position;  // top-left of the first character cell, design pixels
     };
     // What painting one text needs: the text as drawn, its font and its measures.
     struct Face {

@@ -21,18 +21,17 @@
 namespace {
 
 zorbelio::web::WebFace* face = nullptr;
-zorbelio::HeldKey held;             // the pressing key held on a button
-zorbelio::StepPresses stepPresses;  // one press, one step, from the boot script's last step on
+zorbelio::HeldKey held;  // the pressing key held on a button
 
-// A click, a tap, Enter or Space on a button, at the event's time (event.timeStamp, the boot
-// script's clock too): a second press of a double tap is none.
+// A click, a tap, Enter or Space on a button, at the event's time: a second press of a double
+// tap is none.
 EM_BOOL onStep(int /*type*/, const EmscriptenMouseEvent* event, void* /*data*/) {
-    if (stepPresses.pressed(zorbelio::Control::stepButton, event->timestamp)) face->step();
+    face->press(zorbelio::Control::stepButton, event->timestamp);
     return EM_TRUE;
 }
 
 EM_BOOL onExit(int /*type*/, const EmscriptenMouseEvent* event, void* /*data*/) {
-    if (stepPresses.pressed(zorbelio::Control::exitButton, event->timestamp)) face->end();
+    face->press(zorbelio::Control::exitButton, event->timestamp);
     return EM_TRUE;
 }
 
@@ -106,8 +105,6 @@ int main() {
     } catch (const std::exception&) {
         return 1;  // no memory for them: the module cannot start
     }
-    const emscripten::val lastStep = pressed["lastStep"];
-    if (lastStep.isNumber()) stepPresses = zorbelio::StepPresses(lastStep.as<double>());
     static zorbelio::web::WebFace theFace(std::make_unique<zorbelio::ClockRandomSource>(), pressed);
     face = &theFace;
     const auto step = selector(zorbelio::Control::stepButton);

@@ -54,8 +54,7 @@ std::string arrangementRules(Layout::Arrangement arrangement, bool withRound, co
         for (const design::ControlDesign& control : design::controls) {
             const Layout::BoxFormula& box = f.controls.at(static_cast<std::size_t>(control.control));
             const bool table = control.control == Control::table;
-            const bool centred = control.control == Control::result && f.resultCentred;
-            const bool sized = !control.sizedToText || centred;
+            const bool sized = !Layout::sizedToText(control.control, f.resultCentred);
             const auto selector = [&scope](const std::string& id) {
                 std::string text = scope.empty() ? "#" : scope + " #";
                 return text.append(id);
@@ -64,10 +63,12 @@ std::string arrangementRules(Layout::Arrangement arrangement, bool withRound, co
             // place before the first table.
             out << indent << selector(control.name);
             if (table) out << ", " << selector(web::ids::grid) << ", " << selector(web::ids::languages);
-            if (mirrored && !sized) {
-                out << " { left: auto; right: " << (Length::windowWidth() - box.x - box.width).css(withRound);
+            const Layout::Across<Length> across =
+                Layout::across(box.x, box.width, Length::windowWidth(), !sized, mirrored);
+            if (across.fromRight) {
+                out << " { left: auto; right: " << across.distance.css(withRound);
             } else {
-                out << " { left: " << box.x.css(withRound) << (mirrored ? "; right: auto" : "");
+                out << " { left: " << across.distance.css(withRound) << (mirrored ? "; right: auto" : "");
             }
             out << "; top: " << box.y.css(withRound);
             if (sized) out << "; width: " << box.width.css(withRound) << "; height: " << box.height.css(withRound);

@@ -6,16 +6,16 @@
 #include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "design.h"
 #include "fonts.h"
 #include "input.h"
 #include "page_text.h"
+#include "painting.h"
 
 namespace zorbelio::web {
 
@@ -50,16 +50,21 @@ Motion browserMotion() {
     return less ? Motion::reduced : Motion::full;
 }
 
-// A box's place, and its size unless the element is sized to its text; such an element keeps
-// its box's top-right corner where the layout is mirrored, `windowWidth` from the left.
-void setBox(const val& element, const Rect& box, bool sized, bool mirrored = false, int windowWidth = 0) {
+// An element's place: its left or right edge as `across` has it (the other edge's own, or auto
+// over the stylesheet's where the layout is mirrored), its box's top, and its box's size unless
+// it is sized to its text.
+void setBox(const val& element, const Rect& box, const Layout::Across<int>& across, bool sizedToText, bool mirrored) {
     val style = element["style"];
-    const bool fromRight = mirrored && !sized;
-    style.set("left", fromRight ? std::string("auto") : px(box.x));
-    style.set("right", fromRight ? px(windowWidth - box.x - box.width) : std::string(mirrored ? "auto" : ""));
+    style.set("left", across.fromRight ? std::string("auto") : px(across.distance));
+    style.set("right", across.fromRight ? px(across.distance) : std::string(mirrored ? "auto" : ""));
     style.set("top", px(box.y));
-    style.set("width", sized ? px(box.width) : std::string());
-    style.set("height", sized ? px(box.height) : std::string());
+    style.set("width", sizedToText ? std::string() : px(box.width));
+    style.set("height", sizedToText ? std::string() : px(box.height));
+}
+
+// An element at a box the layout sizes, from its parent's left edge.
+void setBox(const val& element, const Rect& box) {
+    setBox(element, box, {.fromRight = false, .distance = box.x}, false, false);
 }
 
 }  // namespace
@@ -73,12 +78,20 @@ Language pageLanguage() {
     return languageFor(lang).value_or(Language::italian);
 }
 
+// The time of the boot script's last step, as its take-over hands it over, if it made one.
+std::optional<double> carriedStep(const val& page) {
+    const val lastStep = page["lastStep"];
+    if (!lastStep.isNumber()) return std::nullopt;
+    return lastStep.as<double>();
+}
+
 }  // namespace
 
 WebFace::WebFace(std::unique_ptr<RandomSource> random, emscripten::val page)
     : Screen(pageLanguage()),
       page_(std::move(page)),
-      sequencer_(std::make_unique<StepSequencer>(*this, std::move(random))) {}
+      sequencer_(std::make_unique<StepSequencer>(*this, std::move(random))),
+      presses_(std::in_place, *sequencer_, carriedStep(page_)) {}
 
 void WebFace::start() {
     // The greeting and the address are the page's own (its first frame); the grid is made
@@ -87,8 +100,8 @@ void WebFace::start() {
     layout();
     sequencer_->start();
     byId(ids::page).call<void>("removeAttribute", std::string("aria-busy"));
-    // The choice of language shows once placed, until the first table.
-    if (state().table.empty()) byId(ids::languages).set("hidden", false);
+    // The choice of language shows once placed, while the core offers it.
+    if (state().languageChoice) byId(ids::languages).set("hidden", false);
 }
 
 void WebFace::layout() {
@@ -114,17 +127,17 @@ void WebFace::place(const Layout& layout) const {
     for (const design::ControlDesign& control : design::controls) {
         const Layout::Placement placed = layout.place(control.control);
         val element = byId(control.name);
-        const bool centred = control.control == Control::result && layout.resultCentred();
-        setBox(element, placed.box, !control.sizedToText || centred, layout.mirrored(), viewport_.windowSize().width);
+        setBox(element, placed.box, layout.across(control.control), layout.sizedToText(control.control),
+               layout.mirrored());
         element["style"].set("fontSize", px(placed.fontPixels));
     }
     centreResult(layout);
     // The grid lies on the canvas, and each of its cells on its drawn cell.
-    setBox(byId(ids::grid), layout.box(Control::table), true);
+    setBox(byId(ids::grid), layout.box(Control::table));
     for (std::size_t number = 0; number < cells_.size(); ++number) {
-        setBox(cells_[number], layout.cellInTable(static_cast<int>(number)), true);
+        setBox(cells_[number], layout.cellInTable(static_cast<int>(number)));
     }
-    if (choosing_) placeChoice(layout.languageChoice());
+    if (state().languageChoice) placeChoice(layout.languageChoice());
 }
 
 void WebFace::placeChoice(const Layout::LanguageChoice& choice) const {
@@ -132,7 +145,7 @@ void WebFace::placeChoice(const Layout::LanguageChoice& choice) const {
     // `languages`) at its box in the room, by its name's lines; on the smallest phones the room
     // scrolls, the keyboard's link kept in view.
     val nav = byId(ids::languages);
-    setBox(nav, choice.room, true);
+    setBox(nav, choice.room);
     nav["style"].set("overflowY", choice.scrolls ? "auto" : "");
     const val links = nav["children"];
     for (std::size_t k = 0; k < choice.items.size(); ++k) {
@@ -141,7 +154,7 @@ void WebFace::placeChoice(const Layout::LanguageChoice& choice) const {
         Rect box = item.box;
         box.x -= choice.room.x;
         box.y -= choice.room.y;
-        setBox(link, box, true);
+        setBox(link, box);
         link["style"].set("fontSize", px(choice.fontPixels));
         if (link["textContent"].as<std::string>() != item.label) link.set("textContent", item.label);
     }
@@ -176,27 +189,22 @@ void WebFace::repaint() {
     const DisplayList& drawing = state().drawing;
     if (drawing.empty()) return;
     keepCanvasFonts();
-    const int pixels = devicePixels(layout.drawingPixels(), ratio);
-    // Font by font (each printed text's face and weight), so that the font and its measures are
-    // set once each, not at every print.
-    std::vector<std::pair<std::string, bool>> fonts;
-    for (const DrawnText& item : drawing.items()) {
-        const std::pair<std::string, bool> font{item.face, layout.drawsBold(item.symbol, item.bold)};
-        if (std::find(fonts.begin(), fonts.end(), font) == fonts.end()) fonts.push_back(font);
-    }
-    for (const auto& [face, bold] : fonts) {
-        context.set("font", cssFont(face.c_str(), pixels, bold, false));
-        // The top of the character cell is the font's ascent above the baseline, as on the desktop.
+    const Painting painting(drawing, layout);
+    const int pixels = devicePixels(painting.pixels(), ratio);
+    // Font by font, so that the font and its measures are set once each, not at every print.
+    for (const Painting::Font& font : painting.fonts()) {
+        context.set("font", cssFont(font.face.c_str(), pixels, font.bold, false));
+        // The top of the character cell is the font's ascent above the baseline.
         const auto ascent = context.call<val>("measureText", std::string(" "))["fontBoundingBoxAscent"].as<double>();
         std::string fill;
-        for (const DrawnText& item : drawing.items()) {
-            if (item.face != face || layout.drawsBold(item.symbol, item.bold) != bold) continue;
+        for (const std::size_t k : font.texts) {
+            const DrawnText& item = drawing.items()[k];
             if (cssColour(item.colour) != fill) {
                 fill = cssColour(item.colour);
                 context.set("fillStyle", fill);
             }
-            // Each cell's corner on a whole device pixel, so that every cell of a symbol looks the same.
-            const Point corner = layout.drawnInTable(item.position);
+            // Each cell's corner on a whole device pixel too.
+            const Point corner = painting.texts()[k].corner;
             context.call<void>("fillText", item.shown, devicePixels(corner.x, ratio),
                                devicePixels(corner.y, ratio) + static_cast<int>(std::lround(ascent)));
         }
@@ -234,6 +242,7 @@ void WebFace::focusCell(bool move) {
 void WebFace::end() {
     ended_ = true;
     emscripten_html5_remove_all_event_listeners();
+    presses_.reset();
     sequencer_.reset();
     page_["end"]();  // the boot script's ending, the page's one
 }
@@ -277,8 +286,8 @@ void WebFace::centreResult(const Layout& layout) const {
         return;
     }
     // One line as tall as the box, its text centred: the symbol face's baseline lies where its
-    // line's ascent and descent, centred in the box, put it. The pictograph's own ink (fonts set
-    // each on a baseline and a width of their own) is then moved onto the box's centre.
+    // line's ascent and descent, centred in the box, put it. The pictograph's own ink is then
+    // moved onto the box's centre, as the core has it.
     const Layout::Placement placed = layout.place(Control::result);
     style.set("lineHeight", px(placed.box.height));
     style.set("textAlign", "center");
@@ -288,12 +297,15 @@ void WebFace::centreResult(const Layout& layout) const {
     context.set("font", cssFont(designed.face, placed.fontPixels, designed.bold, designed.italic));
     const val measured = context.call<val>("measureText", pictograph);
     const auto measure = [&measured](const char* name) { return measured[name].as<double>(); };
-    const double across = (measure("width") - measure("actualBoundingBoxRight") + measure("actualBoundingBoxLeft")) / 2;
-    const double down = (measure("actualBoundingBoxAscent") - measure("actualBoundingBoxDescent") -
-                         measure("fontBoundingBoxAscent") + measure("fontBoundingBoxDescent")) /
-                        2;
-    style.set("marginLeft", px(static_cast<int>(std::lround(across))));
-    style.set("marginTop", px(static_cast<int>(std::lround(down))));
+    const Layout::Offset shift = Layout::inkCentring({.advance = measure("width"),
+                                                      .ascent = measure("fontBoundingBoxAscent"),
+                                                      .descent = measure("fontBoundingBoxDescent"),
+                                                      .ink = {.left = -measure("actualBoundingBoxLeft"),
+                                                              .top = -measure("actualBoundingBoxAscent"),
+                                                              .right = measure("actualBoundingBoxRight"),
+                                                              .bottom = measure("actualBoundingBoxDescent")}});
+    style.set("marginLeft", px(static_cast<int>(std::lround(shift.x))));
+    style.set("marginTop", px(static_cast<int>(std::lround(shift.y))));
 }
 
 void WebFace::startReveal() {
@@ -327,9 +339,9 @@ void WebFace::showTable() {
     } else {
         for (const TableCell& entry : table.cells()) cell(entry.number).set("textContent", entry.name);
         grid.set("hidden", false);
-        // The choice of language is the greeting's: a turn has begun, and it is laid out no more.
-        byId(ids::languages).set("hidden", true);
-        choosing_ = false;
+        // The choice of language is the greeting's: once a turn has begun, it goes and is laid out
+        // no more.
+        if (!state().languageChoice) byId(ids::languages).set("hidden", true);
         focusCell(false);
     }
     askRepaint();

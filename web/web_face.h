@@ -4,8 +4,10 @@
 
 #include <emscripten/val.h>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "button_presses.h"
 #include "input.h"
 #include "layout.h"
 #include "page_text.h"
@@ -24,7 +26,7 @@ class WebFace final : public Screen {
 public:
     // `page`: the boot script's calls that the module shares, as its take-over hands them
     // over: showMessage(shown, spoken), the message as shown and as read out; end(), the
-    // page's ending.
+    // page's ending; and lastStep, the time of its last step, or null.
     WebFace(std::unique_ptr<RandomSource> random, emscripten::val page);
 
     // The module has loaded: take the page over from its first frame (the greeting, placed
@@ -32,7 +34,13 @@ public:
     void start();
     // The window changed size, or the device's pixel ratio did (rotation, the browser's zoom).
     void layout();
-    // A click, a tap, Enter or Space on the step button.
+    // A click, a tap, Enter or Space on a button, at the event's time (event.timeStamp, the boot
+    // script's clock too), as the core's rule of presses has it: a step, the end, or nothing.
+    void press(Control button, double time) {
+        if (presses_ && presses_->press(button, time)) end();
+    }
+    // A press of the step button that the page's first script kept while the module loaded, by
+    // the same rule: a step.
     void step() { sequencer_->advance(); }
     // A key in the grid, with the modifiers held: the screen's table key (its current cell
     // moved by the arrows, Home and End alone); true if it was one.
@@ -70,13 +78,13 @@ private:
     WindowMetrics insets_;                     // the safe area's, as the browser has them
     int focused_ = 0;                          // the cell that holds the grid's place in the Tab order
     bool ended_ = false;
-    bool choosing_ = true;  // the greeting's choice of language is there: no table yet
     bool paintAsked_ = false;
     RevealClock reveal_;                  // on performance.now()'s milliseconds
     bool revealLoop_ = false;             // a frame loop is asked for, which runs while the clock does
     emscripten::val page_;                // the boot script's calls
     std::vector<emscripten::val> cells_;  // the grid's elements, made once
     std::unique_ptr<StepSequencer> sequencer_;
+    std::optional<ButtonPresses> presses_;  // on the sequencer, from the boot script's last step on
 };
 
 }  // namespace zorbelio::web

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The input rules: the table's moves and the pressing keys as both toolkits name the keys, a
-// held key pressing once, and one press, one step.
+// held key pressing once, and one press, one step, on the sequencer too.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "button_presses.h"
 #include "input.h"
+#include "null_display.h"
+#include "scripted_random.h"
+#include "step_sequencer.h"
 
 using namespace zorbelio;
 using Move = TableModel::Move;
@@ -123,3 +129,35 @@ INSTANTIATE_TEST_SUITE_P(
         // A clock that went back after all never holds the button for good.
         PressCase{"ClockThatWentBack", std::nullopt, {{step, 5000, true}, {step, 20, true}, {step, 100, false}}}),
     [](const ::testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
+
+// The rule on the trick: a step press that acts advances the sequencer one step, one held back
+// advances nothing; the exit button ends the face whenever it comes; a pick in the choice of
+// language acts as a step press would, and advances nothing.
+TEST(ButtonPresses, StepTheSequencerOrEndTheFaceByTheRule) {
+    struct Act {
+        enum { press, pick } kind;
+        Control button;
+        double at;
+        bool acts;          // the pick acts, or the press ends the face
+        std::uint8_t step;  // the sequencer's step after it
+    };
+    fakes::NullDisplay display;
+    StepSequencer sequencer(display, std::make_unique<fakes::ScriptedRandom>());
+    sequencer.start();
+    ButtonPresses presses(sequencer, 1000.0);  // a step handed over at 1000 ms
+    const Act acts[] = {
+        {Act::press, step, 1100, false, steps::idle},  // too soon after the handed-over step
+        {Act::press, step, 1400, false, steps::thinkOfNumber},
+        {Act::press, step, 1500, false, steps::thinkOfNumber},  // a double click: one step
+        {Act::press, exitButton, 1510, true, steps::thinkOfNumber},
+        {Act::pick, step, 1600, false, steps::thinkOfNumber},  // the double click's second
+        {Act::pick, step, 1800, true, steps::thinkOfNumber},
+        {Act::press, step, 1900, false, steps::thinkOfNumber},  // too soon after the pick
+        {Act::press, step, 2200, false, steps::addDigits},
+    };
+    for (const Act& act : acts) {
+        const bool acted = act.kind == Act::pick ? presses.pick(act.at) : presses.press(act.button, act.at);
+        EXPECT_EQ(acted, act.acts) << "at " << act.at << " ms";
+        EXPECT_EQ(int{sequencer.step()}, int{act.step}) << "at " << act.at << " ms";
+    }
+}

@@ -433,3 +433,84 @@ TEST(Length, WorksOutAndWritesTheSameFormula) {
     EXPECT_EQ(text.css(false), "max(14px, min((min(100vw, 100vh) / 22.5), 28px))");
     EXPECT_EQ(inset.css(), "calc(env(safe-area-inset-left, 0px) + 8px)");
 }
+
+// A control sized to its text keeps its box's top-left corner, or its top-right one mirrored,
+// however wide its text; any other stands at its box's left edge. The lengths the stylesheet
+// prints come to the same pixels as the faces' own.
+TEST(Layout, AControlSizedToItsTextKeepsItsBoxsCorner) {
+    struct Case {
+        bool sizedToText;
+        bool mirrored;
+        bool fromRight;
+        int distance;
+    };
+    // A box 100 pixels wide, 300 from the left of a window 800 wide.
+    const Case cases[] = {
+        {true, false, false, 300}, {true, true, true, 400}, {false, false, false, 300}, {false, true, false, 300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sized to its text " << c.sizedToText << ", mirrored " << c.mirrored);
+        const Layout::Across<int> across = Layout::across(300, 100, 800, c.sizedToText, c.mirrored);
+        EXPECT_EQ(across.fromRight, c.fromRight);
+        EXPECT_EQ(across.distance, c.distance);
+        const Layout::Across<Length> formula =
+            Layout::across(Length(300), Length(100), Length::windowWidth(), c.sizedToText, c.mirrored);
+        EXPECT_EQ(formula.fromRight, c.fromRight);
+        EXPECT_EQ(formula.distance.value({.width = 800, .height = 600}), c.distance);
+    }
+    // The revealed symbol is sized to its symbol where the design shows it, and to its box where
+    // it is centred in it.
+    EXPECT_TRUE(Layout::sizedToText(Control::result, false));
+    EXPECT_FALSE(Layout::sizedToText(Control::result, true));
+    EXPECT_TRUE(Layout::sizedToText(Control::address, true));
+    EXPECT_FALSE(Layout::sizedToText(Control::message, false));
+
+    // In a window: the address ends where its box ends mirrored, whatever its text's width; the
+    // centred symbol of a compact arrangement stays at its box.
+    for (const Layout::Direction direction : {Layout::Direction::leftToRight, Layout::Direction::rightToLeft}) {
+        const bool mirrored = direction == Layout::Direction::rightToLeft;
+        Viewport viewport;
+        viewport.setWindowSize({1280, 800});
+        const Layout layout(viewport, {}, Layout::Upright::underDesign, direction);
+        const Rect box = layout.box(Control::address);
+        for (const int width : {1, 150, 400}) {
+            const Point corner = layout.textCorner(Control::address, width);
+            EXPECT_EQ(corner.y, box.y);
+            EXPECT_EQ(mirrored ? corner.x + width : corner.x, mirrored ? box.x + box.width : box.x)
+                << "mirrored " << mirrored << ", " << width << " wide";
+        }
+        Viewport phone(Viewport::Start::fit);
+        phone.setWindowSize({360, 640});
+        const Layout compact(phone, {}, Layout::Upright::underDesign, direction);
+        EXPECT_EQ(compact.textCorner(Control::result, 10), compact.box(Control::result).topLeft());
+    }
+}
+
+// The revealed symbol's ink on its box's centre: the shift from its line's centre, for a face
+// that centres the line, and its origin, for one that draws it at an origin.
+TEST(Layout, TheRevealedSymbolIsCentredByItsInk) {
+    struct Case {
+        const char* name;
+        Layout::TextMeasures text;
+        Layout::Offset shift;
+    };
+    // A line 100 wide, its ascent 80 and descent 20, in a box 300 by 200: the line centred puts
+    // the origin at (100, 130).
+    const Case cases[] = {
+        {"inkCentredInItsLine", {100, 80, 20, {10, -70, 90, 10}}, {0, 0}},
+        {"inkLeftAndHigh", {100, 80, 20, {0, -80, 60, -20}}, {20, 20}},
+        {"inkPastItsAdvanceAndUnderTheLine", {100, 80, 20, {40, -40, 120, 40}}, {-30, -30}},
+        {"inkWiderAndTallerThanTheBox", {100, 80, 20, {-150, -300, 250, 300}}, {0, -30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Layout::Offset shift = Layout::inkCentring(c.text);
+        EXPECT_DOUBLE_EQ(shift.x, c.shift.x);
+        EXPECT_DOUBLE_EQ(shift.y, c.shift.y);
+        // Drawn at its origin, its ink's centre is the box's.
+        const Layout::Offset origin = Layout::inkCentredOrigin(300, 200, c.text);
+        EXPECT_DOUBLE_EQ(origin.x + (c.text.ink.left + c.text.ink.right) / 2, 150);
+        EXPECT_DOUBLE_EQ(origin.y + (c.text.ink.top + c.text.ink.bottom) / 2, 100);
+        EXPECT_DOUBLE_EQ(origin.x, 100 + c.shift.x);
+        EXPECT_DOUBLE_EQ(origin.y, 130 + c.shift.y);
+    }
+}

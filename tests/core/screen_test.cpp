@@ -107,6 +107,23 @@ TEST(Screen, AWholeTurnShowsTheTableThenNamesTheRevealedSymbol) {
               (std::vector<Part>{Part::result, Part::result, Part::table, Part::message, Part::stepCaption}));
 }
 
+// The greeting's choice of language: offered until the turn's first table, whatever language is
+// chosen meanwhile, then never again, in this turn or the next.
+TEST(Screen, TheChoiceOfLanguageIsOfferedUntilTheFirstTable) {
+    RecordingScreen screen;
+    StepSequencer sequencer(screen, allSquares());
+    sequencer.start();
+    EXPECT_TRUE(screen.state().languageChoice);
+    screen.setLanguage(Language::arabic);
+    EXPECT_TRUE(screen.state().languageChoice);
+    sequencer.advance();  // step 1: the first table
+    EXPECT_FALSE(screen.state().languageChoice);
+    while (!screen.state().table.empty()) sequencer.advance();  // the reveal takes it
+    EXPECT_FALSE(screen.state().languageChoice);
+    sequencer.advance();  // the next turn
+    EXPECT_FALSE(screen.state().languageChoice);
+}
+
 TEST(Screen, ShownMessagesKeepOneLineBreakForEachPair) {
     EXPECT_EQ(shownMessage("a\r\nb\r\n\r\nc"), "a\nb\n\nc");
     EXPECT_EQ(shownMessage("no breaks"), "no breaks");
