@@ -15,77 +15,20 @@ PAGE_DIR or FETCHED_DIR, and the list of what was written as STAMP.
 
 Usage: make_fonts.py FONT_LIST PAGE_DIR FETCHED_DIR STAMP
 """
-import logging
 import os
 import sys
 
-from fontTools import subset, ttLib
-from fontTools.ttLib.woff2 import WOFF2FlavorData
-
 import site_facts
 
-logging.getLogger("fontTools").setLevel(logging.ERROR)  # its notes on tables it drops
-
-FONTS = "/usr/share/fonts"
-
-
-def installed():
-    """Every installed TrueType font by (family, style), as its name table gives them: its file
-    and its number there (a collection, .ttc, holds several)."""
-    found = {}
-    for folder, _, names in sorted(os.walk(FONTS)):
-        for name in sorted(names):
-            if not name.lower().endswith((".ttf", ".ttc")):
-                continue
-            path = os.path.join(folder, name)
-            try:
-                count = len(ttLib.TTCollection(path, lazy=True).fonts) if name.lower().endswith(".ttc") else 1
-                for number in range(count):
-                    table = ttLib.TTFont(path, lazy=True, fontNumber=number)["name"]
-                    family = table.getDebugName(16) or table.getDebugName(1)
-                    style = table.getDebugName(17) or table.getDebugName(2)
-                    found.setdefault((family, style), (path, number))
-            except Exception:  # pylint: disable=broad-except  # a broken file is no candidate
-                continue
-    return found
-
-
-def cut(source, codepoints, target, family, features, flavor="woff2"):
-    source, number = source
-    options = subset.Options()
-    options.font_number = number
-    options.flavor = flavor
-    if features != ["shaping"]:
-        options.layout_features = features
-    options.name_IDs = ["*"]  # the licence and copyright names stay with the font
-    options.notdef_outline = True
-    options.hinting = False
-    font = subset.load_font(source, options)
-    missing = sorted(set(codepoints) - set(font.getBestCmap()))
-    if missing:
-        sys.exit(f"make_fonts.py: {source} has no {', '.join(f'U+{code:04X}' for code in missing)} (for {target})")
-    subsetter = subset.Subsetter(options)
-    subsetter.populate(unicodes=codepoints)
-    subsetter.subset(font)
-    # A subset is a modified version: it goes by a name of its own (the Open Font Licence
-    # reserves the original's), keeping the copyright and licence records.
-    for record in font["name"].names:
-        if record.nameID in (1, 3, 4, 16):
-            record.string = family
-        elif record.nameID == 6:
-            record.string = family.replace(" ", "")
-    if flavor == "woff2":
-        # WOFF2's transform of the horizontal metrics too, which leaves out each glyph's left
-        # side bearing where its outline's own left edge gives it: fewer bytes, the same font.
-        font.flavorData = WOFF2FlavorData(transformedTables={"glyf", "loca", "hmtx"})
-    subset.save_font(font, target, options)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fonts"))
+import subsets  # noqa: E402  (the installed fonts, and a subset of one, as the desktop cuts them too)
 
 
 def main():
     if len(sys.argv) != 5:
         sys.exit(__doc__)
     font_list, page, fetched, stamp = sys.argv[1:]
-    fonts = installed()
+    fonts = subsets.installed()
     written = []
     for font in site_facts.read_fonts(font_list):
         file, where, family, style, name, features, codes = (
@@ -97,7 +40,7 @@ def main():
             sys.exit(f"make_fonts.py: no installed font {family} {style} (for {file})")
         out = os.path.join(page if where == "page" else fetched, "fonts")
         os.makedirs(out, exist_ok=True)
-        cut(source, [int(code, 16) for code in codes.split(",")], f"{out}/{file}.woff2", name, features.split(","))
+        subsets.cut(source, [int(code, 16) for code in codes.split(",")], f"{out}/{file}.woff2", name, features.split(","))
         written.append(f"{out}/{file}.woff2")
     with open(stamp, "w", encoding="utf-8") as f:
         f.write("\n".join(written) + "\n")
