@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""ZORBELIO's site served by a real web server with the configuration hosting/ ships (servers.py
-starts it), checked as a browser and a cache see it:
+"""ZORBELIO's site served by a real web server with the configuration hosting/ ships
+(harness/servers.py starts it), checked as a browser and a cache see it:
 
 - every file of the site (the folder's, and the service worker's list), at the host's root and
   under /zorbelio/, with no Accept-Encoding, with gzip, and with a browser's list (brotli
@@ -32,13 +32,14 @@ import tempfile
 import urllib.parse
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(HERE, "..", "web"))
 import brotli  # noqa: E402
-import browsers  # noqa: E402
 import page_checks  # noqa: E402
-import servers  # noqa: E402
-from browsers import check, failures, site_facts  # noqa: E402
+from harness import servers  # noqa: E402
+from harness.checking import SetUpFailed, check, failures  # noqa: E402
+from harness.chromium import ChromiumPage  # noqa: E402
+from harness.facts import site_facts, texts_ready  # noqa: E402
 
 # The type each of the site's files must go out with, by its ending.
 TYPES = {"html": "text/html", "css": "text/css", "js": "text/javascript", "mjs": "text/javascript",
@@ -345,7 +346,7 @@ def in_browser(server, site, finish_arguments, updates):
     """A whole turn at each form; through nginx and Apache a new version published while a page
     is open mid-turn; then the server stopped and each form's page reloaded, still playing."""
     forms = [origin + prefix for origin, prefix in server.forms() if origin.startswith("http:")]
-    page = browsers.ChromiumPage(forms[0])
+    page = ChromiumPage(forms[0])
     work = tempfile.mkdtemp(prefix="zorbelio-hosting-version-")
     e = f"{server.name} (Chromium)"
     try:
@@ -420,10 +421,10 @@ def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     name, site, finish_arguments = sys.argv[1:]
-    if not browsers.ChromiumPage.available():
+    if not ChromiumPage.available():
         print("SKIP: Chromium or chromedriver is not installed", flush=True)
         return 77
-    if not browsers.texts_ready():
+    if not texts_ready():
         return 1
     # A stop asked for (CTest's timeout, Ctrl+C) still stops the servers and cleans up.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
@@ -447,7 +448,7 @@ def main():
                                                            r'WARNING|\(error\)|"level":"(warn|error)"', line)
                         and not any(re.search(said, line) for said in server.expected_log)]
             check(not worrying, f"{server.name}: its log has warnings or errors: {worrying[:10]}")
-    except browsers.SetUpFailed as error:
+    except SetUpFailed as error:
         check(False, str(error))
     except servers.StartFailed as error:
         check(False, str(error))

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """One group of the page's checks in one browser engine: Chromium (Blink), Firefox ESR (Gecko)
-or WebKitGTK (WebKit), each through its own driver (see browsers.py), the checks the same
+or WebKitGTK (WebKit), each through its own driver (see harness/), the checks the same
 (page_checks.py). Each group is an entry of its own, with a browser and servers of its own,
 so that the groups run side by side.
 
@@ -15,9 +15,12 @@ import os
 import sys
 import traceback
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import browsers  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 import page_checks  # noqa: E402
+from harness.checking import SetUpFailed, check, failures  # noqa: E402
+from harness.engines import ENGINES  # noqa: E402
+from harness.facts import texts_ready  # noqa: E402
+from harness.host import Server  # noqa: E402
 
 
 class Run:
@@ -30,7 +33,7 @@ class Run:
     @property
     def page(self):
         if self._page is None:
-            self.server = browsers.Server(self.site)
+            self.server = Server(self.site)
             self._page = self.make_page(self.server.origin + "/")
         return self._page
 
@@ -41,10 +44,10 @@ class Run:
             return
         e = self._page.engine
         errors = self._page.errors()
-        browsers.check(not errors, f"{e}: console errors: {errors}")
+        check(not errors, f"{e}: console errors: {errors}")
         foreign = self._page.foreign_requests(self.server.origin)
-        browsers.check(not foreign, f"{e}: requests outside the page's files: {foreign}")
-        browsers.check("/zorbelio.wasm.js" not in self.server.asked,
+        check(not foreign, f"{e}: requests outside the page's files: {foreign}")
+        check("/zorbelio.wasm.js" not in self.server.asked,
                        f"{e}: a browser with WebAssembly fetched the module compiled to JavaScript")
 
     def report(self):
@@ -64,29 +67,29 @@ def main():
     if sys.argv[1:] == ["--groups"]:
         print("\n".join(page_checks.GROUPS))
         return 0
-    if len(sys.argv) != 5 or sys.argv[1] not in browsers.ENGINES or sys.argv[2] not in page_checks.GROUPS:
+    if len(sys.argv) != 5 or sys.argv[1] not in ENGINES or sys.argv[2] not in page_checks.GROUPS:
         sys.exit(__doc__)
     engine, group, site, finish_arguments = sys.argv[1:]
-    kind = browsers.ENGINES[engine]
+    kind = ENGINES[engine]
     if not kind.available():
         print(f"SKIP: {kind.engine} is not installed (scripts/install-deps test installs it)")
         return 77
-    if not browsers.texts_ready():
+    if not texts_ready():
         return 1
     run = Run(kind, site, finish_arguments)
     try:
         page_checks.GROUPS[group](run)
         run.after()
-    except browsers.SetUpFailed as failure:
-        browsers.check(False, f"could not set up the case: {failure}")
+    except SetUpFailed as failure:
+        check(False, f"could not set up the case: {failure}")
     except Exception:  # pylint: disable=broad-except  # a fault of the check itself, said as such
-        browsers.check(False, f"the {group} checks stopped:\n{traceback.format_exc()}")
+        check(False, f"the {group} checks stopped:\n{traceback.format_exc()}")
     finally:
-        if browsers.failures:
+        if failures:
             run.report()
         run.close()
-    if browsers.failures:
-        print(f"{len(browsers.failures)} failures", flush=True)
+    if failures:
+        print(f"{len(failures)} failures", flush=True)
         return 1
     return 0
 

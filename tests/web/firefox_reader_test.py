@@ -15,9 +15,12 @@ import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import browsers  # noqa: E402
-from browsers import TAB, check  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+from harness.checking import check, failures  # noqa: E402
+from harness.firefox import FIREFOX, FirefoxPage  # noqa: E402
+from harness.host import Server  # noqa: E402
+from harness.page import TAB  # noqa: E402
+from harness.xvfb import Xvfb  # noqa: E402
 
 
 def session_bus(runtime):
@@ -31,7 +34,7 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     site = sys.argv[1]
-    for needed in [browsers.FIREFOX, shutil.which("Xvfb"), shutil.which("dbus-daemon"), "/usr/libexec/at-spi-bus-launcher"]:
+    for needed in [FIREFOX, shutil.which("Xvfb"), shutil.which("dbus-daemon"), "/usr/libexec/at-spi-bus-launcher"]:
         if not needed or not os.path.exists(needed):
             print(f"SKIP: {needed} is not installed (scripts/install-deps test installs it)")
             return 77
@@ -42,13 +45,13 @@ def main():
         return 77
     runtime = tempfile.mkdtemp(prefix="zorbelio-reader-")
     os.chmod(runtime, 0o700)
-    x = browsers.Xvfb("1920x1200")
+    x = Xvfb("1920x1200")
     bus, address = session_bus(runtime)
     os.environ.update(DBUS_SESSION_BUS_ADDRESS=address, XDG_RUNTIME_DIR=runtime, DISPLAY=x.display)
-    server = browsers.Server(site)
+    server = Server(site)
     # Firefox gives its tree to AT-SPI when it finds a reader, or when told to, as here.
-    page = browsers.FirefoxPage(server.origin + "/", display=x.display,
-                                environment={"GNOME_ACCESSIBILITY": "1", "MOZ_ENABLE_WAYLAND": "0"})
+    page = FirefoxPage(server.origin + "/", display=x.display,
+                       environment={"GNOME_ACCESSIBILITY": "1", "MOZ_ENABLE_WAYLAND": "0"})
     try:
         page.open(1280, 800, 1)
         page.click_step()
@@ -111,7 +114,7 @@ def main():
         page.until(read_as_reader, seconds=10)
         for problem in problems:
             check(False, problem)
-        if not browsers.failures:
+        if not failures:
             print(f"AT-SPI: Firefox's 100 cells all showing, each on its drawn cell; the current one, "
                   f"{drawn[0][0]!r}, read with its symbol", flush=True)
     finally:
@@ -120,7 +123,7 @@ def main():
         bus.terminate()
         x.close()
         shutil.rmtree(runtime, ignore_errors=True)
-    return 1 if browsers.failures else 0
+    return 1 if failures else 0
 
 
 if __name__ == "__main__":

@@ -14,12 +14,13 @@ Usage: first_frame_fonts_test.py SITE_DIR   (exit 77: no Chromium here)
 import glob
 import json
 import os
-import re
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browsers import (TEXTS_IN, ChromiumPage, Server, SetUpFailed, check, failures, texts_ready,  # noqa: E402
-                      unhashed)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+from harness.checking import SetUpFailed, check, failures  # noqa: E402
+from harness.chromium import ChromiumPage  # noqa: E402
+from harness.facts import TEXTS_IN, not_latin, texts_ready, unhashed  # noqa: E402
+from harness.host import Server  # noqa: E402
 
 # Before the page's own scripts: every fetch it makes, and at the frame in which it is first
 # seen (in its rendering steps, before that frame's paint, after which the page fetches what
@@ -88,17 +89,6 @@ def first_frame_cuts(site):
         with open(texts, encoding="utf-8") as f:
             files["later"] = {"/" + unhashed(font["file"]) for font in json.load(f)["laterFonts"]}
     return cuts
-
-
-def not_latin():
-    """The codes of the languages written in a script other than Latin (core/language.h's
-    `languages`, each with its script), read from where they stand."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "core", "language.h")
-    with open(path, encoding="utf-8") as f:
-        found = re.findall(r'\{Language::\w+, "(\w+)", "[^"]*", Script::(\w+)', f.read())
-    if not found:
-        raise RuntimeError(f"no language with its script in {path}")
-    return {code for code, script in found if script != "latin"}
 
 
 def platform_fonts(page, selector):

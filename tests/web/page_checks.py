@@ -15,10 +15,12 @@ import sys
 import tempfile
 import threading
 
-from browsers import (DOWN, END, ENTER, GREETING, HOME, LEFT, RIGHT, RIGHT_TO_LEFT, SHIFT, SPACE, TAB, UP,  # noqa: F401
-                      Server, STEP_PRESS_INTERVAL, TEXTS, TEXTS_IN, SetUpFailed, check, failures, site_facts, unhashed)
+from harness.checking import SetUpFailed, check, failures
+from harness.facts import GREETING, RIGHT_TO_LEFT, STEP_PRESS_INTERVAL, TEXTS, TEXTS_IN, site_facts, unhashed
+from harness.host import Server
+from harness.page import DOWN, END, ENTER, HOME, LEFT, RIGHT, SHIFT, SPACE, TAB, UP  # noqa: F401
 
-# The page's texts, as the core has them (browsers.TEXTS).
+# The page's texts, as the core has them (harness.facts.TEXTS).
 STEPS, HARDER, REVEAL = TEXTS["steps"], TEXTS["harder"], TEXTS["reveal"]
 NO_CONNECTION, NOT_SERVED, SLOW, TOO_OLD = TEXTS["offline"], TEXTS["unserved"], TEXTS["slow"], TEXTS["old"]
 

@@ -27,9 +27,12 @@ import os
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browsers import (DOWN, GREETING, LEFT, RIGHT, STEP_PRESS_INTERVAL, TAB, TEXTS, TEXTS_IN,  # noqa: E402
-                      ChromiumPage, Server, SetUpFailed, check, failures, texts_ready, unhashed)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+from harness.checking import SetUpFailed, check, failures  # noqa: E402
+from harness.chromium import ChromiumPage  # noqa: E402
+from harness.facts import GREETING, STEP_PRESS_INTERVAL, TEXTS, TEXTS_IN, texts_ready, unhashed  # noqa: E402
+from harness.host import Server  # noqa: E402
+from harness.page import DOWN, LEFT, RIGHT, TAB  # noqa: E402
 from page_checks import EVERY_ENGINE_LANGUAGES, QUICK, STEPS, play_to_reveal, reveal_named, turn_in  # noqa: E402
 
 LAID_OUT = ["Command2", "Command1", "Label1", "Label2", "tableCanvas", "table"]
