@@ -62,6 +62,14 @@ class ChromiumPage(Page):
         page.cdp("Emulation.setEmulatedMedia", {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
         return page
 
+    def platform_fonts(self, selector):
+        """The fonts Chromium draws an element's text with: (family, whether it is the page's own),
+        with DevTools' DOM and CSS domains enabled."""
+        root = self.cdp("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
+        node = self.cdp("DOM.querySelector", {"nodeId": root, "selector": selector})["nodeId"]
+        fonts = self.cdp("CSS.getPlatformFontsForNode", {"nodeId": node})["fonts"]
+        return [(font["familyName"], font["isCustomFont"]) for font in fonts]
+
     def screenshot(self):
         return base64.b64decode(self.cdp("Page.captureScreenshot", {"format": "png"})["data"])
 
