@@ -11,28 +11,25 @@ import statistics
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-import lighthouse_test  # noqa: E402  (its run of Lighthouse, the same as the test's)
-import browsers  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from harness import lighthouse  # noqa: E402  (its run of Lighthouse, the same as the test's)
+from harness.host import Server  # noqa: E402
 
 
 def main():
-    site, lighthouse, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
-    if lighthouse_test.node_major() < lighthouse_test.OLDEST_NODE:
+    site, command, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    if lighthouse.node_major() < lighthouse.OLDEST_NODE:
         return  # no rows: this Node.js cannot run Lighthouse
-    server = browsers.Server(site)
-    url = server.origin + "/"
-    with tempfile.TemporaryDirectory(prefix="zorbelio-lighthouse-") as work:
+    with Server(site) as server, tempfile.TemporaryDirectory(prefix="zorbelio-lighthouse-") as work:
+        url = server.origin + "/"
         for preset in ("mobile", "desktop"):
             scores, blocking = [], []
             for run in range(runs):
-                result = lighthouse_test.audit(lighthouse, url, preset, ["performance"],
-                                               os.path.join(work, f"{preset}-{run}.json"))
+                result = lighthouse.audit(command, url, preset, ["performance"], os.path.join(work, f"{preset}-{run}.json"))
                 scores.append(100 * result["categories"]["performance"]["score"])
                 blocking.append(result["audits"]["total-blocking-time"]["numericValue"])
             print(f"lighthouse_{preset}_score {statistics.median(scores):.0f}")
             print(f"lighthouse_{preset}_tbt {statistics.median(blocking):.0f}")
-    server.close()
 
 
 if __name__ == "__main__":

@@ -36,10 +36,13 @@ import sys
 import threading
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web"))
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "hosting"))
-import browsers  # noqa: E402  (its servers and browsers, the same as the tests')
-import servers  # noqa: E402  (the hosting tests' web servers, started with the shipped configurations)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from harness import servers  # noqa: E402  (the web servers of hosting/, started with the shipped configurations)
+from harness.chromium import ChromiumPage  # noqa: E402  (the browsers and the host, the same as the tests')
+from harness.facts import GREETING, STEP_PRESS_INTERVAL, TEXTS, TEXTS_IN, unhashed  # noqa: E402
+from harness.firefox import FirefoxPage  # noqa: E402
+from harness.host import Server, serve_web  # noqa: E402
+from harness.webkit import WebKitPage  # noqa: E402
 
 # Injected before the page's own scripts: the frame that first has the greeting of the page's
 # language (the address's ?lingua=, by its code; Italian without) in the page, in its own font
@@ -57,7 +60,7 @@ new MutationObserver((_, observer) => {
     });
   }
 }).observe(document, {subtree: true, childList: true, characterData: true});
-""".replace("@GREETINGS@", json.dumps({code: texts["greeting"] for code, texts in browsers.TEXTS_IN.items()}))
+""".replace("@GREETINGS@", json.dumps({code: texts["greeting"] for code, texts in TEXTS_IN.items()}))
 
 # The first frame of the greeting: the browser's first contentful paint (its presentation time)
 # if the greeting was in it, else the frame that first had the greeting.
@@ -80,7 +83,7 @@ const press = (button) => {
   Object.defineProperty(click, 'timeStamp', {value: pressedAt});
   button.dispatchEvent(click);
 };
-""".replace("@INTERVAL@", str(round(browsers.STEP_PRESS_INTERVAL * 1000)))
+""".replace("@INTERVAL@", str(round(STEP_PRESS_INTERVAL * 1000)))
 
 # One click on the step button at the start of a turn, to the frame that shows the new table.
 CLICK = """
@@ -101,7 +104,7 @@ function turn() {
 }
 const arguments_count = arguments[0];
 turn();
-""".replace("@DONE@", json.dumps(browsers.TEXTS["doneCaption"])).replace("@PRESS@", PRESS)
+""".replace("@DONE@", json.dumps(TEXTS["doneCaption"])).replace("@PRESS@", PRESS)
 
 
 # Reveals, each played to from a new turn untimed (its table on the screen for 300 ms first, a
@@ -207,7 +210,7 @@ SLOW_3G = {"offline": False, "latency": 400, "downloadThroughput": 400 * 1000 / 
 UNTHROTTLED = {"offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1}
 
 
-class Compressed(browsers.serve_web.Handler):
+class Compressed(serve_web.Handler):
     """The site as a host sends it that serves the compressed copies beside its files (.br, else
     .gz, as the browser accepts them), as make web's server does otherwise."""
 
@@ -254,7 +257,7 @@ def slow_first_frames(site, runs):
     server = Quiet(("127.0.0.1", 0), functools.partial(Compressed, directory=site))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     origin = f"http://127.0.0.1:{server.server_address[1]}/"
-    page = browsers.ChromiumPage(origin)
+    page = ChromiumPage(origin)
     times = {code: [] for code in ["it"] + SLOW_LANGUAGES}
     try:
         first_loads(page, 390, 844, 3, mobile=True)
@@ -282,10 +285,10 @@ def first_visit_files(site, query=""):
     """The files a first visit fetches, as their paths in the site: every request a new browser
     on a new origin makes of the host for the page at the address (with ?lingua=, its language's
     files too), until the module has started and the service worker has kept the version's files."""
-    server = browsers.Server(site)
-    page = browsers.ChromiumPage(server.origin + "/")
+    server = Server(site)
+    page = ChromiumPage(server.origin + "/")
     try:
-        greeting = browsers.TEXTS_IN[query.split("=")[-1]]["greeting"] if query else browsers.GREETING
+        greeting = TEXTS_IN[query.split("=")[-1]]["greeting"] if query else GREETING
         page.open(url=server.origin + "/" + query, greeting=greeting)
         page.wait(lambda: page.js_async("const done = arguments[0]; navigator.serviceWorker.ready.then("
                                         "(r) => done(r.active && r.active.state === 'activated'))"),
@@ -299,7 +302,7 @@ def first_visit_files(site, query=""):
     for root, _, names in os.walk(site):
         for name in names:
             path = os.path.join(root, name)
-            files["/" + browsers.unhashed(os.path.relpath(path, site))] = path
+            files["/" + unhashed(os.path.relpath(path, site))] = path
     files["/"] = files["/index.html"]
     return sorted({files[path] for path in asked if path in files})
 
@@ -390,7 +393,7 @@ def nginx_visits(site, query=""):
     server.start()
     relay = CountingProxy(int(server.forms()[0][0].rsplit(":", 1)[1]))
     url = f"http://127.0.0.1:{relay.port}/{query}"
-    page = browsers.ChromiumPage(url)
+    page = ChromiumPage(url)
     visits = []
     try:
         page.driver.get(url)
@@ -425,7 +428,7 @@ def other_engine(kind, site, baseline, runs):
     drivers inject no script before a page's own, so the server puts the greeting's watch in
     front of each page; and every load is a first one (no cache, no service worker)."""
     first = "delete Navigator.prototype.serviceWorker;" + GREETED
-    servers = [browsers.Server(site), browsers.Server(baseline)]
+    servers = [Server(site), Server(baseline)]
     for server in servers:
         server.page_script, server.no_store = first, True
     urls = [server.origin + "/" for server in servers]
@@ -464,9 +467,9 @@ def other_engine(kind, site, baseline, runs):
 def main():
     site, runs = sys.argv[1], int(sys.argv[2])
     baseline = os.path.join(os.path.dirname(__file__), "web_baseline")
-    servers = [browsers.Server(site), browsers.Server(baseline)]
+    servers = [Server(site), Server(baseline)]
     urls = [server.origin + "/" for server in servers]
-    page = browsers.ChromiumPage(urls[0])
+    page = ChromiumPage(urls[0])
     try:
         first_loads(page, 1280, 800, 1, mobile=False)
         ours, bare = [], []
@@ -475,8 +478,8 @@ def main():
         for _ in range(runs):
             ours.append(first_frame(page, urls[0]))
             bare.append(first_frame(page, urls[1]))
-        sent = sent_bytes(page, urls[0], browsers.GREETING)
-        sent_largest = sent_bytes(page, f"{urls[0]}?lingua={LARGEST}", browsers.TEXTS_IN[LARGEST]["greeting"])
+        sent = sent_bytes(page, urls[0], GREETING)
+        sent_largest = sent_bytes(page, f"{urls[0]}?lingua={LARGEST}", TEXTS_IN[LARGEST]["greeting"])
         page.open(1920, 1080, 2)
         frames, work = page.driver.execute_async_script(CLICK, 200)
         frames, work = frames[20:], work[20:]
@@ -533,7 +536,7 @@ def main():
     for screen, moving in compact.items():
         print(f"web_reveal_frame_median_{screen} {statistics.median(moving):.3f}")
         print(f"web_reveal_frame_p99_{screen} {sorted(moving)[int(0.99 * (len(moving) - 1))]:.3f}")
-    for name, kind in (("firefox", browsers.FirefoxPage), ("webkit", browsers.WebKitPage)):
+    for name, kind in (("firefox", FirefoxPage), ("webkit", WebKitPage)):
         if kind.available():
             for row, value in other_engine(kind, site, baseline, runs).items():
                 print(f"web_{name}_{row} {value:.3f}")

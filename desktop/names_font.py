@@ -11,8 +11,8 @@ import os
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web"))
-import make_fonts  # noqa: E402  # the page's cutter: the installed fonts, and a subset of one
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fonts"))
+import subsets  # noqa: E402  # the installed fonts, and a subset of one, as the page cuts them too
 from fontTools import ttLib  # noqa: E402
 
 
@@ -21,11 +21,11 @@ def main():
         sys.exit(__doc__)
     tool, out = sys.argv[1:]
     source, name, names = subprocess.run([tool], capture_output=True, text=True, check=True).stdout.split("\n")[:3]
-    found = make_fonts.installed().get((source, "Regular"))
+    found = subsets.installed().get((source, "Regular"))
     if found is None:
         sys.exit(f"names_font.py: no installed font {source} Regular")
     os.makedirs(os.path.dirname(out), exist_ok=True)
-    make_fonts.cut(found, sorted({ord(c) for c in names}), out, name, ["shaping"], flavor=None)
+    subsets.cut(found, sorted({ord(c) for c in names}), out, name, ["shaping"], flavor=None)
     # It claims no script: the toolkit then never takes it to stand in for a letter another
     # font lacks (its source's claims, Han's and Hangul's, would put it first for every Chinese,
     # Japanese or Korean text), and it draws the names alone, where it is named.

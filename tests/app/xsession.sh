@@ -2,7 +2,7 @@
 # Shared by the real-window tests: an X server of their own, the program in it, and ways
 # to read the screen and wait for it. Source it after setting $zorbelio and $xshot.
 set -uo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/xvfb.sh"
 work=$(mktemp -d)
 pids=()
 

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""ZORBELIO's site served by a real web server with the configuration hosting/ ships (servers.py
-starts it), checked as a browser and a cache see it:
+"""ZORBELIO's site served by a real web server with the configuration hosting/ ships
+(harness/servers.py starts it), checked as a browser and a cache see it:
 
 - every file of the site (the folder's, and the service worker's list), at the host's root and
   under /zorbelio/, with no Accept-Encoding, with gzip, and with a browser's list (brotli
@@ -32,13 +32,17 @@ import tempfile
 import urllib.parse
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(HERE, "..", "web"))
 import brotli  # noqa: E402
-import browsers  # noqa: E402
-import page_checks  # noqa: E402
-import servers  # noqa: E402
-from browsers import check, failures, site_facts  # noqa: E402
+from harness import servers, snippets  # noqa: E402
+from harness.checking import SetUpFailed, check, failures, verdict  # noqa: E402
+from harness.chromium import ChromiumPage  # noqa: E402
+from harness.facts import TOP, site_facts, texts_ready  # noqa: E402
+from playing import STEPS, controlled, play_to_reveal, whole_turn  # noqa: E402  (the web checks' own)
+from service_worker import NEW_ADDRESS, address, variant_site, version_of  # noqa: E402
+
+script = snippets.beside(__file__)
 
 # The type each of the site's files must go out with, by its ending.
 TYPES = {"html": "text/html", "css": "text/css", "js": "text/javascript", "mjs": "text/javascript",
@@ -313,8 +317,8 @@ def answers(server, site):
 def new_version(site, finish_arguments, into):
     """The site's next version, as its build makes it: another address under the table, the
     site finished again and its copies compressed again."""
-    new_site = page_checks.variant_site(site, finish_arguments, into, address=page_checks.NEW_ADDRESS)
-    precompress = os.path.join(HERE, "..", "..", "web", "precompress.py")
+    new_site = variant_site(site, finish_arguments, into, address=NEW_ADDRESS)
+    precompress = os.path.join(TOP, "web", "precompress.py")
     subprocess.run([sys.executable, precompress, new_site, os.path.join(into, "precompressed.stamp")], check=True)
     return new_site
 
@@ -335,42 +339,38 @@ def publish(new_site, folder):
 
 def worker_settled(page, version):
     """The service worker of a version installed whole and in charge."""
-    return page.js_async("""const [name, done] = arguments;
-        caches.has(name).then((kept) => navigator.serviceWorker.getRegistration().then((r) =>
-            done(kept && !!r && !!r.active && r.active.state === 'activated' && !r.installing && !r.waiting)),
-            () => done(false));""", site_facts.cache_name(version))
+    return page.js_async(script("worker_settled"), site_facts.cache_name(version))
 
 
 def in_browser(server, site, finish_arguments, updates):
     """A whole turn at each form; through nginx and Apache a new version published while a page
     is open mid-turn; then the server stopped and each form's page reloaded, still playing."""
     forms = [origin + prefix for origin, prefix in server.forms() if origin.startswith("http:")]
-    page = browsers.ChromiumPage(forms[0])
-    work = tempfile.mkdtemp(prefix="zorbelio-hosting-version-")
     e = f"{server.name} (Chromium)"
-    try:
+    with tempfile.TemporaryDirectory(prefix="zorbelio-hosting-version-", ignore_cleanup_errors=True) as work, \
+            ChromiumPage(forms[0]) as page:
         for url in forms:
             page.url = url
             page.open(url=url)
-            page_checks.whole_turn(page)
-            page_checks.controlled(page)
+            whole_turn(page)
+            controlled(page)
         if updates:
             page.url = forms[0]
             page.open(url=forms[0])
-            old = page_checks.version_of(page)
+            old = version_of(page)
             page.click_step()
             new_site = new_version(site, finish_arguments, work)
             for folder in getattr(server, "publish_folders", lambda: [server.served])():
                 publish(new_site, folder)
             # The open page goes on with its own version to the end of its turn, and a new one.
-            page_checks.play_to_reveal(page, "after a new version was published")
+            play_to_reveal(page, "after a new version was published")
             page.click_step()
-            check(page.message() == page_checks.STEPS[0], f"{e}: the open page's next turn shows {page.message()!r}")
-            check(page_checks.address(page) != page_checks.NEW_ADDRESS, f"{e}: the open page took the new version's text")
+            check(page.message() == STEPS[0], f"{e}: the open page's next turn shows {page.message()!r}")
+            check(address(page) != NEW_ADDRESS, f"{e}: the open page took the new version's text")
             page.navigate(forms[0])
-            page.wait(lambda: page_checks.address(page) == page_checks.NEW_ADDRESS and page.started(),
-                      f"{e}: the load after the new version shows {page_checks.address(page)!r}", seconds=30)
-            new = page_checks.version_of(page)
+            page.wait(lambda: address(page) == NEW_ADDRESS and page.started(),
+                      f"{e}: the load after the new version shows {address(page)!r}", seconds=30)
+            new = version_of(page)
             check(new and new != old, f"{e}: the next load's version is {new}, the old one {old}")
             page.wait(lambda: worker_settled(page, new), f"{e}: the new version's service worker did not take over",
                       seconds=30)
@@ -381,14 +381,11 @@ def in_browser(server, site, finish_arguments, updates):
             page.navigate(url)
             page.wait(lambda: page.started(), f"{e}: {url} offline: the page did not start: {page.describe()}", seconds=30)
             if updates and number == 0:
-                check(page_checks.address(page) == page_checks.NEW_ADDRESS,
-                      f"{e}: {url} offline shows {page_checks.address(page)!r}, not the new version")
-            page_checks.play_to_reveal(page, f"{url} offline")
+                check(address(page) == NEW_ADDRESS,
+                      f"{e}: {url} offline shows {address(page)!r}, not the new version")
+            play_to_reveal(page, f"{url} offline")
         errors = page.errors()
         check(not errors, f"{e}: console errors: {errors}")
-    finally:
-        page.quit()
-        shutil.rmtree(work, ignore_errors=True)
     if not failures:
         print(f"{e}: a whole turn at {forms}{', a new version published mid-turn' if updates else ''}, "
               "and each played again with the server stopped", flush=True)
@@ -420,10 +417,10 @@ def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     name, site, finish_arguments = sys.argv[1:]
-    if not browsers.ChromiumPage.available():
+    if not ChromiumPage.available():
         print("SKIP: Chromium or chromedriver is not installed", flush=True)
         return 77
-    if not browsers.texts_ready():
+    if not texts_ready():
         return 1
     # A stop asked for (CTest's timeout, Ctrl+C) still stops the servers and cleans up.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
@@ -447,7 +444,7 @@ def main():
                                                            r'WARNING|\(error\)|"level":"(warn|error)"', line)
                         and not any(re.search(said, line) for said in server.expected_log)]
             check(not worrying, f"{server.name}: its log has warnings or errors: {worrying[:10]}")
-    except browsers.SetUpFailed as error:
+    except SetUpFailed as error:
         check(False, str(error))
     except servers.StartFailed as error:
         check(False, str(error))
@@ -456,10 +453,7 @@ def main():
             if failures:
                 print(f"{server.name}'s log:\n{server.log_text()[-3000:]}", flush=True)
             server.close()
-    if failures:
-        print(f"{len(failures)} failures", flush=True)
-        return 1
-    return 0
+    return verdict()
 
 
 if __name__ == "__main__":

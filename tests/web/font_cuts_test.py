@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The page's font cuts for a first frame (make_fonts.py): a cut that keeps only the glyphs a
+"""The page's font cuts for a first frame (fonts/subsets.py): a cut that keeps only the glyphs a
 text's shaping goes through shapes it as the whole font does, for Devanagari's conjuncts and
 Arabic's joined letters, with fewer glyphs than the cut of every form its letters may take;
 and the check that compares the two catches a cut that has lost one of those glyphs (a
@@ -12,7 +12,7 @@ import os
 import shutil
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "fonts"))
 
 FAILURES = []
 
@@ -29,27 +29,27 @@ def check(condition, what):
         print(f"FAIL: {what}", flush=True)
 
 
-def options_for(make_fonts, source):
-    options = make_fonts.subset.Options()
+def options_for(subsets, source):
+    options = subsets.subset.Options()
     options.font_number, options.notdef_outline, options.name_IDs = source[1], True, ["*"]
     return options
 
 
 def main():
     try:
-        import make_fonts  # noqa: E402  (fontTools)
+        import subsets  # noqa: E402  (fontTools)
     except ImportError:
         return 77
     if not shutil.which("hb-shape"):
         return 77
-    installed = make_fonts.installed()
+    installed = subsets.installed()
     if any((family, style) not in installed for family, style, _ in CASES):
         return 77
     for family, style, texts in CASES:
         source = installed[(family, style)]
         codes = sorted({ord(c) for text in texts for c in text} - {ord(c) for c in " ,.،"})
-        tight = make_fonts.first_frame_cut(source, options_for(make_fonts, source), codes, texts)
-        every = make_fonts.subset_font(source, options_for(make_fonts, source), codes)
+        tight = subsets.first_frame_cut(source, options_for(subsets, source), codes, texts)
+        every = subsets.subset_font(source, options_for(subsets, source), codes)
         check(tight is not None, f"{family}: the first frame's cut shapes its texts otherwise than the whole font")
         if tight is not None:
             kept, all_forms = len(tight.getGlyphOrder()), len(every.getGlyphOrder())
@@ -59,17 +59,17 @@ def main():
     source = installed[("Lohit Devanagari", "Regular")]
     word = "क्योंकि"
     codes = sorted({ord(c) for c in word})
-    answer = {int(glyph.split("+")[0]) for glyph in make_fonts.shaped(source[0], source[1], word)[1:-1].split("|")}
-    whole = make_fonts.subset_font(source, options_for(make_fonts, source), codes)
+    answer = {int(glyph.split("+")[0]) for glyph in subsets.shaped(source[0], source[1], word)[1:-1].split("|")}
+    whole = subsets.subset_font(source, options_for(subsets, source), codes)
     mapped = set(whole.getBestCmap().values())
-    order = make_fonts.ttLib.TTFont(source[0], lazy=True).getGlyphOrder()
+    order = subsets.ttLib.TTFont(source[0], lazy=True).getGlyphOrder()
     conjuncts = {glyph for glyph in answer if order[glyph] not in mapped}
     check(conjuncts, f"{word} is shaped with no glyph but its letters' own: {sorted(answer)}")
-    options = options_for(make_fonts, source)
+    options = options_for(subsets, source)
     options.layout_closure = False
-    on_the_way = make_fonts.shaped(source[0], source[1], word, trace=True)
-    lost = make_fonts.subset_font(source, options, codes, (on_the_way - conjuncts) | {0})
-    check(not make_fonts.same_shapes(source, lost, [word]),
+    on_the_way = subsets.shaped(source[0], source[1], word, trace=True)
+    lost = subsets.subset_font(source, options, codes, (on_the_way - conjuncts) | {0})
+    check(not subsets.same_shapes(source, lost, [word]),
           f"a cut without {word}'s conjuncts {sorted(order[glyph] for glyph in conjuncts)} passed the check")
     return 1 if FAILURES else 0
 

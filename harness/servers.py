@@ -18,14 +18,13 @@ import shutil
 import signal
 import socket
 import subprocess
-import sys
 import tempfile
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-HOSTING = os.path.join(HERE, "..", "..", "hosting")
-sys.path.insert(0, os.path.join(HERE, "..", "web"))
-from browsers import free_port  # noqa: E402
+from harness.facts import TOP
+from harness.host import free_port
+
+HOSTING = os.path.join(TOP, "hosting")
 
 AS_ROOT = os.geteuid() == 0
 # How long a server may take to listen, on a loaded machine.
