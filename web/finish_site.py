@@ -35,8 +35,9 @@ Usage: finish_site.py ARGUMENTS_FILE
   that fonts.txt puts inside the page, in fonts/, which the stylesheet names as
   url("fonts/NAME"); the kept FILEs are the site's, relative to SITE, the home screens' ICONs
   among them. FETCHED_DIR holds what
-  the page fetches itself (the @FILE: markers of its scripts): the boot script's, the module's
-  WebAssembly LOADER and CODE, the lazy SCRIPT (the module compiled to JavaScript), the
+  the page fetches itself (the @FILE:NAME@ markers of its scripts, and the boot script's
+  @MODULE_FILE:ROLE@ ones): the boot script's, the module's WebAssembly LOADER and CODE
+  (the roles loader and code), the lazy SCRIPT (script: the module compiled to JavaScript), the
   canvas's and the names' fonts; the head's script's, each language's files, and the fonts
   that a language's texts name (@FILE: markers in them too, filled in). Each is put into
   SITE under a name that carries its content's hash, so that a page on a host that ignores ?v=
@@ -53,13 +54,41 @@ import sys
 import site_facts
 from site_facts import digest
 
-FACTS_MARKER = "/* @SITE_FACTS@ */"
+# A marker: @KIND@, or @KIND:NAME@ for one of a family (a file by its name, a module's file
+# by its role); /* @KIND@ */ in a script, so that its template still parses.
+MARKER = re.compile(r"/\* @([A-Z_]+)@ \*/|@([A-Z_]+)(?::([^@\s]+))?@")
 
 
-def put(text, marker, value, where):
-    if marker not in text:
-        sys.exit(f"finish_site: no {marker} in {where}")
-    return text.replace(marker, value)
+def fill(text, values, where):
+    """Every marker of a text in one pass, none of what fills it read again: `values` gives each
+    kind the text may hold its value, or for a family (@KIND:NAME@) a function of the name. A
+    marker of no kind given, a name the family has not, or a plain kind the text lacks, fails
+    the build."""
+    found = set()
+
+    def value(match):
+        kind, name = match.group(1) or match.group(2), match.group(3)
+        given = values.get(kind)
+        if given is None or callable(given) != (name is not None):
+            sys.exit(f"finish_site: {match.group(0)} in {where} is no marker of it")
+        found.add(kind)
+        if name is None:
+            return given
+        try:
+            return given(name)
+        except KeyError:
+            sys.exit(f"finish_site: {match.group(0)} in {where} names no file of the site")
+
+    text = MARKER.sub(value, text)
+    missing = [kind for kind, given in values.items() if not callable(given) and kind not in found]
+    if missing:
+        sys.exit(f"finish_site: no {', '.join(missing)} in {where}")
+    return text
+
+
+def named(text, kind):
+    """The names a text's markers of a family give (@KIND:NAME@), sorted, each once."""
+    return sorted({match.group(3) for match in MARKER.finditer(text) if match.group(2) == kind and match.group(3)})
 
 
 def read(path, mode="r"):
@@ -121,22 +150,19 @@ def without_comments(script):
     return "\n".join(line for line in lines if line) + "\n"
 
 
-def marked_files(text):
-    """The files a script fetches itself, as it names them (@FILE:NAME@)."""
-    return sorted(set(re.findall(r"@FILE:([^@]+)@", text)))
-
-
-def fetched_names(script, module, lazy):
-    """What the boot script fetches itself (the module, the canvas's fonts), as it names them."""
-    fetched = marked_files(script)
-    missing = [name for name in module + lazy if name not in fetched]
+def fetched_names(script, roles):
+    """What the boot script fetches itself (the module's files by their roles, the canvas's and
+    the names' fonts), as the build names them."""
+    used = named(script, "MODULE_FILE")
+    missing = [role for role in roles if role not in used]
     if missing:
-        sys.exit(f"finish_site: the boot script does not fetch {missing}")
-    return fetched
+        sys.exit(f"finish_site: the boot script does not fetch the module's {missing}")
+    return sorted(set(named(script, "FILE")) | {roles[role] for role in used if role in roles})
 
 
 def version(parts, site, kept, served, fonts):
-    """Of the page's parts as written, and of every file the site serves."""
+    """Of the page's parts as the finisher reads them and what it fills them with, and of every
+    file the site serves."""
     hasher = hashlib.sha256()
     for part in parts:
         hasher.update(hashlib.sha256(part.encode("utf-8")).digest())
@@ -151,38 +177,38 @@ def version(parts, site, kept, served, fonts):
 
 def inline_fonts(style, fonts):
     for font in fonts:
-        data = base64.b64encode(read(font, "rb")).decode()
-        style = put(style, f'url("fonts/{os.path.basename(font)}")', f'url("data:font/woff2;base64,{data}")',
-                    "the stylesheet")
+        url = f'url("fonts/{os.path.basename(font)}")'
+        if url not in style:
+            sys.exit(f"finish_site: no {url} in the stylesheet")
+        style = style.replace(url, f'url("data:font/woff2;base64,{base64.b64encode(read(font, "rb")).decode()}")')
     return style
 
 
-def fill_files(text, site, served):
+def file_values(site, served):
     """Each fetched file a text names (@FILE:NAME@) by its hashed name, and with its hash
-    (@INTEGRITY:NAME@), which the boot script checks before it uses the file."""
-    text = re.sub(r"@FILE:([^@]+)@", lambda m: served[m.group(1)], text)
-    return re.sub(r"@INTEGRITY:([^@]+)@", lambda m: digest(read(os.path.join(site, served[m.group(1)]), "rb")), text)
+    (@INTEGRITY:NAME@), which the page checks before it uses the file: a page never runs
+    another version's file, on any host."""
+    return {"FILE": lambda name: served[name],
+            "INTEGRITY": lambda name: digest(read(os.path.join(site, served[name]), "rb"))}
 
 
-def finish_script(script, stated, site, served, marker="@VERSION@", value=None):
-    """A script with its version (the boot script's, or the head's as the query that asks for
-    it), and each fetched file by its hashed name and with its hash: a page never runs another
-    version's file, on any host."""
-    return fill_files(put(script, marker, stated if value is None else value, "the script"), site, served)
+def module_values(files, roles):
+    """The module's files by their roles (@MODULE_FILE:ROLE@, @MODULE_INTEGRITY:ROLE@)."""
+    return {"MODULE_FILE": lambda role: files["FILE"](roles[role]),
+            "MODULE_INTEGRITY": lambda role: files["INTEGRITY"](roles[role])}
 
 
-def finish_page(page, style, script, module_scripts):
+def finish_page(page, style, script, module_scripts, values):
     """The page with its two parts inside it, and its policy allowing each by its hash: each
-    hash is of the element's whole text, as the browser reads it; the module's scripts are
-    the boot script's to run inside the page once it has fetched them whole."""
+    hash is of the element's whole text, as the browser reads it (the head's script, the
+    language's, as the page holds it once filled); the module's scripts are the boot script's
+    to run inside the page once it has fetched them whole."""
     style, script = f"\n{style}", f"\n{script}"
-    # The head's own script, the language's, is the page's already.
-    head_script = re.search(r"<script>(.*?)</script>", page, re.S).group(1).encode("utf-8")
-    page = put(page, "@STYLE@", style, "the page")
-    page = put(page, "@BOOT_SCRIPT@", script, "the page")
-    page = put(page, "@STYLE_HASH@", f"'{digest(style.encode('utf-8'))}'", "the page")
-    scripts = [head_script, script.encode("utf-8")] + module_scripts
-    return put(page, "@SCRIPT_HASH@", " ".join(f"'{digest(data)}'" for data in scripts), "the page")
+    head_script = fill(re.search(r"<script>(.*?)</script>", page, re.S).group(1), values, "the head's script")
+    scripts = [head_script.encode("utf-8"), script.encode("utf-8")] + module_scripts
+    return fill(page, {**values, "STYLE": style, "BOOT_SCRIPT": script,
+                       "STYLE_HASH": f"'{digest(style.encode('utf-8'))}'",
+                       "SCRIPT_HASH": " ".join(f"'{digest(data)}'" for data in scripts)}, "the page")
 
 
 def finish_worker(template, stated, site, page_bytes, eager, lazy, module, asked, versioned):
@@ -191,16 +217,14 @@ def finish_worker(template, stated, site, page_bytes, eager, lazy, module, asked
     def listed(names):
         return [[name, digest(read(os.path.join(site, name), "rb"))] +
                 ([site_facts.versioned(name, stated)] if name in versioned else []) for name in names]
-    worker = read(template)
-    worker = put(worker, FACTS_MARKER, site_facts.javascript(), template)
-    worker = put(worker, "@VERSION@", stated, template)
+
+    def lines(entries):
+        return "[\n" + ",\n".join(f"  {json.dumps(entry)}" for entry in entries) + ",\n]"
     page_entries = [["./", digest(page_bytes)], ["index.html", digest(page_bytes)]]
-    worker = put(worker, "@FILES@", "[\n" + ",\n".join(f"  {json.dumps(entry)}" for entry in
-                                                      page_entries + listed(eager)) + ",\n]", template)
-    worker = put(worker, "@LAZY_FILES@", json.dumps(listed(lazy)), template)
-    worker = put(worker, "@ASKED_FILES@", "[\n" + ",\n".join(f"  {json.dumps(entry)}" for entry in
-                                                              listed(asked)) + ",\n]", template)
-    return put(worker, "@MODULE_FILES@", json.dumps(module), template)
+    return fill(read(template), {
+        "SITE_FACTS": site_facts.javascript(), "VERSION": stated, "FILES": lines(page_entries + listed(eager)),
+        "LAZY_FILES": json.dumps(listed(lazy)), "ASKED_FILES": lines(listed(asked)),
+        "MODULE_FILES": json.dumps(module)}, template)
 
 
 def write(path, data):
@@ -215,25 +239,28 @@ def main():
     fonts = page_fonts(page_dir)
     page = read(os.path.join(page_dir, "index.html"))
     style = read(os.path.join(page_dir, "zorbelio.css"))
-    script = put(read(os.path.join(page_dir, "boot.js")), FACTS_MARKER, site_facts.javascript(), "the boot script")
-    script = without_comments(script)
-    for marker, name in zip(["@MODULE_LOADER@", "@MODULE_CODE@", "@MODULE_SCRIPT@"], module + lazy):
-        script = put(script, marker, name, "the boot script")
+    script = read(os.path.join(page_dir, "boot.js"))
+    facts = site_facts.javascript()
+    roles = dict(zip(["loader", "code", "script"], module + lazy))
     # The languages' files, and the fonts their texts name, which go in first: each language's
     # texts then carry those fonts' hashed names and hashes, and are hashed with them.
-    languages = marked_files(page)
+    languages = named(page, "FILE")
     texts = [name for name in languages if name.startswith("lang/")]
-    later = sorted({font for name in texts for font in marked_files(read(os.path.join(fetched_dir, name)))} -
+    later = sorted({font for name in texts for font in named(read(os.path.join(fetched_dir, name)), "FILE")} -
                    set(languages))
-    served = place_fetched(site, fetched_dir, fetched_names(script, module, lazy) +
+    served = place_fetched(site, fetched_dir, fetched_names(script, roles) +
                            [name for name in languages if name not in texts] + later)
-    served.update(place_fetched(site, fetched_dir, texts, lambda text: fill_files(text, site, served)))
+    files = file_values(site, served)
+    served.update(place_fetched(site, fetched_dir, texts, lambda text: fill(text, files, "a language's texts")))
     languages += later
-    stated = version([page, style, script], site, kept, served, fonts)
-    script = finish_script(script, stated, site, served)
-    page = finish_script(page, stated, site, served, "@VERSIONED@", site_facts.versioned("", stated))
+    stated = version([page, style, without_comments(script), without_comments(facts), json.dumps(roles)],
+                     site, kept, served, fonts)
+    # Its comments go once it is filled (the facts' own too): no value filled in looks like one.
+    script = without_comments(fill(script, {**files, **module_values(files, roles), "SITE_FACTS": facts,
+                                            "VERSION": stated}, "the boot script"))
     module_scripts = [read(os.path.join(site, served[name]), "rb") for name in module[:1] + lazy]
-    page_bytes = finish_page(page, inline_fonts(style, fonts), script, module_scripts).encode("utf-8")
+    page_bytes = finish_page(page, inline_fonts(style, fonts), script, module_scripts,
+                             {**files, "VERSIONED": site_facts.versioned("", stated)}).encode("utf-8")
     write(os.path.join(site, "index.html"), page_bytes)
     eager = sorted(set(kept) - set(home_screen)) + \
         sorted(served[name] for name in served if name not in lazy + languages)
