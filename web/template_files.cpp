@@ -5,34 +5,49 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 #include "page_text.h"
 
 namespace zorbelio::page {
 
-bool replace(std::string& text, const std::string& marker, const std::string& with) {
-    std::size_t at = text.find(marker);
-    if (at == std::string::npos) {
-        std::fprintf(stderr, "write_page: no %s in the template\n", marker.c_str());
-        return false;
+bool fill(std::string& text, const std::vector<Fill>& fills, const char* what) {
+    static const std::string idMarker = "@ID:";
+    std::vector<bool> used(fills.size(), false);
+    std::string filled;
+    filled.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.compare(at, idMarker.size(), idMarker) == 0) {
+            const std::size_t end = text.find('@', at + idMarker.size());
+            const std::string key =
+                end == std::string::npos ? "" : text.substr(at + idMarker.size(), end - at - idMarker.size());
+            const char* id = web::elementId(key);
+            if (!id) {
+                std::fprintf(stderr, "write_page: no element %s in %s\n", key.c_str(), what);
+                return false;
+            }
+            filled += id;
+            at = end + 1;
+            continue;
+        }
+        bool found = false;
+        for (std::size_t k = 0; k < fills.size() && !found; ++k) {
+            const std::string_view marker = fills[k].marker;
+            if (text.compare(at, marker.size(), marker) != 0) continue;
+            filled += fills[k].with;
+            at += marker.size();
+            used[k] = found = true;
+        }
+        if (!found) filled += text[at++];
     }
-    for (; at != std::string::npos; at = text.find(marker, at + with.size())) text.replace(at, marker.size(), with);
-    return true;
-}
-
-bool fillIds(std::string& text, const char* what) {
-    static const std::string marker = "@ID:";
-    for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at)) {
-        const std::size_t end = text.find('@', at + marker.size());
-        const std::string key =
-            end == std::string::npos ? "" : text.substr(at + marker.size(), end - at - marker.size());
-        const char* id = web::elementId(key);
-        if (!id) {
-            std::fprintf(stderr, "write_page: no element %s in %s\n", key.c_str(), what);
+    for (std::size_t k = 0; k < fills.size(); ++k) {
+        if (!used[k]) {
+            std::fprintf(stderr, "write_page: no %s in %s\n", fills[k].marker, what);
             return false;
         }
-        text.replace(at, end + 1 - at, id);
     }
+    text = std::move(filled);
     return true;
 }
 
@@ -52,13 +67,6 @@ bool readScript(const std::string& path, std::string& text) {
         start = text.find('\n', start) + 1;
     text.erase(0, start);
     if (!text.empty() && text.back() == '\n') text.pop_back();
-    return true;
-}
-
-bool fill(std::string& text, const std::vector<Fill>& fills) {
-    for (const Fill& each : fills) {
-        if (!replace(text, each.marker, each.with)) return false;
-    }
     return true;
 }
 

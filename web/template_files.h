@@ -14,15 +14,11 @@ struct Fill {
     std::string with;
 };
 
-// Each marker in turn (replace() below).
-bool fill(std::string& text, const std::vector<Fill>& fills);
-
-// Every place the marker stands; a template without it is a fault of the build.
-bool replace(std::string& text, const std::string& marker, const std::string& with);
-
-// Every @ID:KEY@ as the element's id (page_text.h); a key with no element is a fault of the
-// build. `what` names the template.
-bool fillIds(std::string& text, const char* what);
+// The text with every marker of `fills` filled in and every @ID:KEY@ as the element's id
+// (page_text.h), in one pass: what is put in is never read for markers again, and any other
+// text is left as it is (the site's finisher's markers among it). A marker of `fills` that the
+// text lacks, or a key with no element, is a fault of the build; `what` names the text.
+bool fill(std::string& text, const std::vector<Fill>& fills, const char* what);
 
 bool read(const std::string& path, std::string& text);
 // A script of web/site/ that the page's writer puts inside another file: its text without its

@@ -41,8 +41,8 @@ namespace {
 using namespace zorbelio;
 using namespace zorbelio::page;
 
-// A template: its file in SITE_SOURCES, the file it is written to in OUTPUT, its markers in the
-// order they are filled (after its @ID: markers), and its text.
+// A template: its file in SITE_SOURCES, the file it is written to in OUTPUT, its markers, and
+// its text.
 struct Template {
     const char* source;
     const char* written;
@@ -53,8 +53,7 @@ struct Template {
 // Reads a template, fills its markers and writes it.
 bool fillTemplate(Template& file, const std::string& sources, const std::string& output) {
     if (!read(sources + "/" + file.source, file.text)) return false;
-    return fillIds(file.text, file.written) && fill(file.text, file.fills) &&
-           write(output + "/" + file.written, file.text);
+    return fill(file.text, file.fills, file.source) && write(output + "/" + file.written, file.text);
 }
 
 // The scripts that hold a core rule, each given the core's data (held_key.js, step_presses.js,
@@ -65,7 +64,7 @@ struct Scripts {
 
 bool readScripts(const std::string& sources, Scripts& scripts) {
     const auto script = [&sources](const char* name, const std::vector<Fill>& fills, std::string& text) {
-        return readScript(sources + "/" + name, text) && fill(text, fills);
+        return readScript(sources + "/" + name, text) && fill(text, fills, name);
     };
     return heldKeyScript(sources, scripts.heldKey) && stepPressesScript(sources, scripts.stepPresses) &&
            script("language.js",
