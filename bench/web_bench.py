@@ -43,159 +43,47 @@ from harness.facts import GREETING, STEP_PRESS_INTERVAL, TEXTS, TEXTS_IN, unhash
 from harness.firefox import FirefoxPage  # noqa: E402
 from harness.host import Server, serve_web  # noqa: E402
 from harness.webkit import WebKitPage  # noqa: E402
+from harness import snippets  # noqa: E402
+
+# The pages' scripts the measures run, each in js/ beside this file.
+script = snippets.beside(__file__)
 
 # Injected before the page's own scripts: the frame that first has the greeting of the page's
 # language (the address's ?lingua=, by its code; Italian without) in the page, in its own font
 # (a web font hides its text until it has loaded; the stylesheet that names the font is there by
 # the first frame, which it holds back until it has loaded).
-GREETED = """
-const greeting = @GREETINGS@[new URLSearchParams(location.search).get('lingua') || 'it'];
-new MutationObserver((_, observer) => {
-  const message = document.getElementById('messageShown');
-  if (message && message.textContent === greeting) {
-    observer.disconnect();
-    requestAnimationFrame(() => {
-      document.fonts.load(getComputedStyle(message).font, message.textContent).then(() =>
-        requestAnimationFrame((frame) => { window.greetedFrame = frame; }));
-    });
-  }
-}).observe(document, {subtree: true, childList: true, characterData: true});
-""".replace("@GREETINGS@", json.dumps({code: texts["greeting"] for code, texts in TEXTS_IN.items()}))
+GREETED = script("greeted").replace("@GREETINGS@", json.dumps({code: texts["greeting"] for code, texts in TEXTS_IN.items()}))
 
 # The first frame of the greeting: the browser's first contentful paint (its presentation time)
 # if the greeting was in it, else the frame that first had the greeting.
-FIRST_FRAME = """
-const done = arguments[arguments.length - 1];
-new PerformanceObserver((list, observer) => {
-  const paint = list.getEntries().find((e) => e.name === 'first-contentful-paint');
-  if (paint) { observer.disconnect(); done(Math.max(paint.startTime, window.greetedFrame)); }
-}).observe({type: 'paint', buffered: true});
-"""
+FIRST_FRAME = script("first_frame")
 
 # A click on the step button at the benchmark's own pace, each a player's pace after the one
 # before on the page's clock (one press, one step): the click's event carries a time the step
 # presses' interval after the last one's, as the desktop's benchmark presses on a fake clock.
-PRESS = """
-let pressedAt = performance.now();
-const press = (button) => {
-  pressedAt = Math.max(pressedAt + @INTERVAL@, performance.now());
-  const click = new MouseEvent('click', {bubbles: true, cancelable: true, view: window});
-  Object.defineProperty(click, 'timeStamp', {value: pressedAt});
-  button.dispatchEvent(click);
-};
-""".replace("@INTERVAL@", str(round(STEP_PRESS_INTERVAL * 1000)))
+PRESS = script("press").replace("@INTERVAL@", str(round(STEP_PRESS_INTERVAL * 1000)))
 
 # One click on the step button at the start of a turn, to the frame that shows the new table.
-CLICK = """
-const done = arguments[arguments.length - 1];
-const button = document.getElementById('Command2');
-const times = [], work = [];
-@PRESS@
-function turn() {
-  while (button.textContent === @DONE@) press(button);  // the rest of the turn, untimed
-  const start = performance.now();
-  press(button);
-  document.body.getBoundingClientRect();  // style and layout for the new table, now
-  work.push(performance.now() - start);
-  requestAnimationFrame(() => {
-    times.push(performance.now() - start);
-    if (times.length < arguments_count) setTimeout(turn, 0); else done([times, work]);
-  });
-}
-const arguments_count = arguments[0];
-turn();
-""".replace("@DONE@", json.dumps(TEXTS["doneCaption"])).replace("@PRESS@", PRESS)
+CLICK = script("click").replace("@DONE@", json.dumps(TEXTS["doneCaption"])).replace("@PRESS@", PRESS)
 
 
 # Reveals, each played to from a new turn untimed (its table on the screen for 300 ms first, a
 # quick player's pace), and the frames of its symbol's motion, each
 # from the frame's start (its callbacks', the module's first) through its style, layout and
 # paint to the task after it; then 60 frames at rest.
-REVEAL = """
-const done = arguments[arguments.length - 1], reveals = arguments[0];
-const button = document.getElementById('Command2'), label = document.getElementById('lblResult');
-const moving = [], resting = [];
-@PRESS@
-function frames(into, more, then) {
-  requestAnimationFrame((start) => setTimeout(() => {
-    into.push(performance.now() - start);
-    if (more()) frames(into, more, then); else then();
-  }, 0));
-}
-function reveal(left) {
-  if (!left) return frames(resting, () => resting.length < 60, () => done([moving, resting]));
-  press(button);  // a new turn: its table shown, as a player sees it, before the next clicks
-  setTimeout(() => {
-    while (label.hidden) press(button);
-    frames(moving, () => label.style.transform !== '', () => reveal(left - 1));
-  }, 300);
-}
-reveal(reveals);
-""".replace("@PRESS@", PRESS)
+REVEAL = script("reveal").replace("@PRESS@", PRESS)
 
 
 # The same wait for the next animation frame with no click at all: what the engine itself
 # takes to give a frame (Chromium's headless mode gives one at once; Firefox and WebKitGTK at
 # their frame rate), for the rows of the engines whose click-to-frame includes it.
-IDLE_FRAME = """
-const done = arguments[arguments.length - 1], count = arguments[0];
-const times = [];
-function wait() {
-  const start = performance.now();
-  requestAnimationFrame(() => {
-    times.push(performance.now() - start);
-    if (times.length < count) setTimeout(wait, 0); else done(times);
-  });
-}
-wait();
-"""
+IDLE_FRAME = script("idle_frame")
 
 
 # The baseline's click: a canvas the size of the fitted table, at the device's pixels, and the
 # same 200 texts drawn on it anew at every click, with a grid of 100 cells over it renamed, and
 # the style and layout of that frame.
-BARE_CLICK = """
-const done = arguments[arguments.length - 1], count = arguments[0];
-const scale = Math.min(innerWidth / 800, innerHeight / 600), ratio = devicePixelRatio;
-const canvas = document.createElement('canvas');
-canvas.style.cssText = `position: absolute; left: 0; top: 0; width: ${620 * scale}px; height: ${530 * scale}px`;
-canvas.width = Math.round(620 * scale * ratio);
-canvas.height = Math.round(530 * scale * ratio);
-document.body.appendChild(canvas);
-const button = document.querySelector('button'), context = canvas.getContext('2d');
-// And the grid a reader walks: 100 cells over the canvas, renamed at each click.
-const cells = [];
-for (let n = 0; n < 100; n++) {
-  const cell = document.createElement('div');
-  cell.style.cssText = `position: absolute; left: ${100 * (n % 6) * scale}px; top: ${30 * Math.floor(n / 6) * scale}px;` +
-    ` width: ${100 * scale}px; height: ${30 * scale}px; color: transparent; overflow: hidden`;
-  document.body.appendChild(cell);
-  cells.push(cell);
-}
-const symbols = [...'\u264B\u264C\u264D\u264E\u264F\u2650\u2651\u2652\u2653\u25CF\u25A0\u25A1'];
-const pixels = Math.round(Math.round(27 * scale) * ratio);
-button.addEventListener('click', () => {
-  for (let n = 0; n < 100; n++) cells[n].textContent = `${n} ${symbols[Math.floor(Math.random() * symbols.length)]}`;
-  context.clearRect(0, 0, canvas.width, canvas.height);
-  for (const [font, fill, dx] of [[`bold ${pixels}px sans-serif`, '#fff', 0], [`bold ${pixels}px serif`, '#ff0', 50]]) {
-    context.font = font;
-    context.fillStyle = fill;
-    for (let n = 0; n < 100; n++) {
-      const text = dx ? symbols[Math.floor(Math.random() * symbols.length)] : ` ${n} `;
-      context.fillText(text, Math.round((100 * (n % 6) + dx) * scale * ratio), Math.round((30 * Math.floor(n / 6) + 24) * scale * ratio));
-    }
-  }
-});
-const work = [];
-function click() {
-  const start = performance.now();
-  button.click();
-  document.body.getBoundingClientRect();
-  work.push(performance.now() - start);
-  if (work.length < count) requestAnimationFrame(() => setTimeout(click, 0)); else done(work);
-}
-click();
-"""
+BARE_CLICK = script("bare_click")
 
 
 # The page whose first load is measured besides the Italian: the one with the most letters to bring.
