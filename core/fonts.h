@@ -34,10 +34,11 @@ constexpr const FaceFonts& fontsFor(std::string_view designed) {
 
 // The table's texts as their faces draw them, in ems of the table's font, for packing its cells
 // where the window is small: a number as the table prints it, a space and two digits
-// (Liberation Sans Bold's 0.278 and 0.556 each), a pictograph's widest ink (Symbola's ornate
-// ampersand) and the symbol face's line, its ascent and descent (0.926 and 0.342). These
-// measures, and the longest message's below, are the installed fonts': the desktop's font
-// measures test measures them again, and fails when they drift apart.
+// (Liberation Sans Bold's 0.278 and 0.556 each), how far a pictograph's ink reaches right of
+// its origin at the most (Symbola's ornate ampersand's), and the symbol face's line, its
+// ascent and descent (0.926 and 0.342). These measures, and the longest message's below, are
+// the installed fonts': the desktop's font measures test measures them again, and fails when
+// they drift apart.
 inline constexpr double numberWidthEm = 1.39;
 inline constexpr double pictographWidthEm = 1.25;
 inline constexpr double pictographLineEm = 1.27;
