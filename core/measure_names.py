@@ -8,33 +8,25 @@ core's facts (write_facts).
 
 Usage: measure_names.py FACTS.json OUT.h
 """
-import glob
 import json
 import math
+import os
 import sys
 
 from fontTools import ttLib
 
 from languages import write_if_changed
 
-FONTS = "/usr/share/fonts"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fonts"))
+import subsets  # noqa: E402  (the installed fonts, as the faces' font cuts find them)
 
 
-def font_of(family):
-    """The installed TrueType font of the family, bold where it has a bold, as its name table
-    names them: its typographic family and style, else its legacy ones."""
-    styles = {}
-    for path in sorted(glob.glob(f"{FONTS}/**/*.tt[fc]", recursive=True)):
-        collection = path.endswith(".ttc")
-        for number in range(len(ttLib.TTCollection(path, lazy=True).fonts) if collection else 1):
-            font = ttLib.TTFont(path, lazy=True, fontNumber=number)
-            named = font["name"]
-            if (named.getDebugName(16) or named.getDebugName(1)) == family:
-                styles.setdefault(named.getDebugName(17) or named.getDebugName(2), font)
-    found = styles.get("Bold") or styles.get("Regular")
+def font_of(installed, family):
+    """The installed TrueType font of the family, bold where it has a bold."""
+    found = installed.get((family, "Bold")) or installed.get((family, "Regular"))
     if found is None:
-        sys.exit(f"measure_names.py: no installed font of {family}, in Bold or Regular, under {FONTS}")
-    return found
+        sys.exit(f"measure_names.py: no installed font of {family}, in Bold or Regular, under {subsets.FONTS}")
+    return ttLib.TTFont(found[0], lazy=True, fontNumber=found[1])
 
 
 def hundredths(font, text):
@@ -50,7 +42,8 @@ def hundredths(font, text):
 def main(facts_path, out):
     with open(facts_path, encoding="utf-8") as f:
         languages = json.load(f)["languages"]
-    fonts = {family: font_of(family) for family in {language["nameFamily"] for language in languages}}
+    installed = subsets.installed()
+    fonts = {family: font_of(installed, family) for family in {language["nameFamily"] for language in languages}}
     lines = [
         "// Written by core/measure_names.py from the core's facts and the installed fonts: not to be edited.",
         "// name_widths.h includes it, after language.h.",

@@ -109,15 +109,22 @@ def first_frame_cut(source, options, codepoints, texts):
     return font if same_shapes(source, font, pieces) else None
 
 
-def cut(source, codepoints, target, family, features, texts=None, flavor="woff2"):
+def cut_options(source, features=("shaping",), flavor="woff2"):
+    """How every cut is made: of the source's font in its file, with the layout features given
+    ("shaping": those fontTools keeps to shape every script), all its names, no hinting."""
     options = subset.Options()
     options.font_number = source[1]
     options.flavor = flavor
-    if features != ["shaping"]:
-        options.layout_features = features
+    if list(features) != ["shaping"]:
+        options.layout_features = list(features)
     options.name_IDs = ["*"]  # the licence and copyright names stay with the font
     options.notdef_outline = True
     options.hinting = False
+    return options
+
+
+def cut(source, codepoints, target, family, features, texts=None, flavor="woff2"):
+    options = cut_options(source, features, flavor)
     missing = sorted(set(codepoints) - set(ttLib.TTFont(source[0], fontNumber=source[1], lazy=True).getBestCmap()))
     if missing:
         sys.exit(f"{os.path.basename(sys.argv[0])}: {source[0]} has no {', '.join(f'U+{code:04X}' for code in missing)} "

@@ -29,12 +29,6 @@ def check(condition, what):
         print(f"FAIL: {what}", flush=True)
 
 
-def options_for(subsets, source):
-    options = subsets.subset.Options()
-    options.font_number, options.notdef_outline, options.name_IDs = source[1], True, ["*"]
-    return options
-
-
 def main():
     try:
         import subsets  # noqa: E402  (fontTools)
@@ -48,8 +42,8 @@ def main():
     for family, style, texts in CASES:
         source = installed[(family, style)]
         codes = sorted({ord(c) for text in texts for c in text} - {ord(c) for c in " ,.،"})
-        tight = subsets.first_frame_cut(source, options_for(subsets, source), codes, texts)
-        every = subsets.subset_font(source, options_for(subsets, source), codes)
+        tight = subsets.first_frame_cut(source, subsets.cut_options(source), codes, texts)
+        every = subsets.subset_font(source, subsets.cut_options(source), codes)
         check(tight is not None, f"{family}: the first frame's cut shapes its texts otherwise than the whole font")
         if tight is not None:
             kept, all_forms = len(tight.getGlyphOrder()), len(every.getGlyphOrder())
@@ -60,12 +54,12 @@ def main():
     word = "क्योंकि"
     codes = sorted({ord(c) for c in word})
     answer = {int(glyph.split("+")[0]) for glyph in subsets.shaped(source[0], source[1], word)[1:-1].split("|")}
-    whole = subsets.subset_font(source, options_for(subsets, source), codes)
+    whole = subsets.subset_font(source, subsets.cut_options(source), codes)
     mapped = set(whole.getBestCmap().values())
     order = subsets.ttLib.TTFont(source[0], lazy=True).getGlyphOrder()
     conjuncts = {glyph for glyph in answer if order[glyph] not in mapped}
     check(conjuncts, f"{word} is shaped with no glyph but its letters' own: {sorted(answer)}")
-    options = options_for(subsets, source)
+    options = subsets.cut_options(source)
     options.layout_closure = False
     on_the_way = subsets.shaped(source[0], source[1], word, trace=True)
     lost = subsets.subset_font(source, options, codes, (on_the_way - conjuncts) | {0})
